@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     AssetSink sink(argv[1]);
     using Module = void (*)(AssetSink&);
-    const Module modules[] = {generateUiArt, generateRunArt, generateEffects, generateMaps, generateSounds};
+    const Module modules[] = {generateUiArt, generateRunArt, generateArmatures, generateParticles, generateMaps, generateSounds};
     std::vector<std::thread> threads;
     for (Module m : modules) threads.emplace_back(m, std::ref(sink));
     for (auto& t : threads) t.join();

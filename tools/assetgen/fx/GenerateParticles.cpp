@@ -1,0 +1,3 @@
+#include "common/Modules.h"
+
+void generateParticles(AssetSink&) {}

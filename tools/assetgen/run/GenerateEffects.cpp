@@ -1,3 +1,0 @@
-#include "common/Modules.h"
-
-void generateEffects(AssetSink&) {}
