@@ -1,3 +1,20 @@
 #include "common/Modules.h"
+#include "run/RunArtFamilies.h"
 
-void generateRunArt(AssetSink&) {}
+#include <thread>
+#include <vector>
+
+// The families are independent, so they are drawn on two threads: the generation runs at every
+// clean build and must stay quick on a two-core machine.
+void generateRunArt(AssetSink& sink) {
+    using Family = void (*)(AssetSink&);
+    const Family first[] = {writeHeroSheets, writeHeroExtras, writeEyeBlinkSheet, writeCars, writeObstacles,
+                            writeAnimals};
+    const Family second[] = {writeCityBackground, writeBeachBackground, writeSnowBackground, writeBonusScenery,
+                             writeEffectSheets, writeBossSheets};
+    std::thread other([&sink, &second] {
+        for (Family f : second) f(sink);
+    });
+    for (Family f : first) f(sink);
+    other.join();
+}
