@@ -2,20 +2,13 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
-
-// TEMP until the engine log lands.
-template <typename... Args>
-void logError(const char* format, Args... args) {
-    std::fprintf(stderr, format, args...);
-    std::fputc('\n', stderr);
-}
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) "
@@ -66,7 +59,7 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
         _persistent = true;
         return;
     }
-    logError("profile %s: cannot open (%s); progress is kept in memory for this session",
+    log(LogLevel::Error, "profile %s: cannot open (%s); progress is kept in memory for this session",
              _path.c_str(), _db ? sqlite3_errmsg(_db) : "out of memory");
     close();
     openAt(":memory:");
@@ -151,12 +144,12 @@ void SqliteStore::moveAside(const std::string& reason) {
     if (ec) {
         // Cannot keep it: better to lose a damaged file than to never start again.
         std::filesystem::remove(_path, ec);
-        logError("profile %s is damaged (%s) and could not be moved aside; starting from the "
+        log(LogLevel::Error, "profile %s is damaged (%s) and could not be moved aside; starting from the "
                  "defaults",
                  _path.c_str(), reason.c_str());
     } else {
         _movedAside = aside;
-        logError("profile %s is damaged (%s); moved aside to %s, starting from the defaults",
+        log(LogLevel::Error, "profile %s is damaged (%s); moved aside to %s, starting from the defaults",
                  _path.c_str(), reason.c_str(), aside.c_str());
     }
     // The journal files belong to the damaged database; replaying them into a fresh one
@@ -229,7 +222,7 @@ void SqliteStore::reportWriteFault(const char* what) {
     // Once per run of failures: a full disk must not print a line every frame.
     if (_writeFaultReported) return;
     _writeFaultReported = true;
-    logError("profile %s: %s (%s)", _path.c_str(), what, sqlite3_errmsg(_db));
+    log(LogLevel::Error, "profile %s: %s (%s)", _path.c_str(), what, sqlite3_errmsg(_db));
 }
 
 std::map<std::string, int> SqliteStore::entries() const {

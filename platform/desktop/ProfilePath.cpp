@@ -4,17 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include <cstdio>
+#include "engine/base/Log.h"
 
 namespace desktop {
 namespace {
-
-// TEMP until the engine log lands.
-template <typename... Args>
-void logError(const char* format, Args... args) {
-    std::fprintf(stderr, format, args...);
-    std::fputc('\n', stderr);
-}
 
 constexpr const char* kFileName = "profile.db";
 
@@ -52,7 +45,7 @@ bool ProfilePath::ensureParentFolder(const std::string& file) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        logError("profile folder %s: cannot create (%s)", folder.c_str(),
+        engine::log(engine::LogLevel::Error, "profile folder %s: cannot create (%s)", folder.c_str(),
                          ec.message().c_str());
         return false;
     }

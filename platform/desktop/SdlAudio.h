@@ -1,0 +1,64 @@
+#pragma once
+// The game's sound on SDL2_mixer: one music track and up to 32 effects at once.
+// Pitch is accepted and ignored: the mixer has no resampling per channel, and the game only
+// ever plays at pitch 1.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/audio/AudioEngine.h"
+
+typedef struct _Mix_Music Mix_Music;
+struct Mix_Chunk;
+
+namespace desktop {
+
+class SdlAudio : public engine::AudioEngine {
+public:
+    /// Opens the default audio device for sounds under assetRoot; null (with one log line)
+    /// when no device opens, so the caller can fall back to silence.
+    static std::unique_ptr<SdlAudio> open(std::string assetRoot);
+    /// Stops everything, frees every loaded sound and closes the device.
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    void preloadMusic(std::string_view path) override;
+    void playMusic(std::string_view path, bool loop) override;
+    void stopMusic(bool releaseData) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void preloadEffect(std::string_view path) override;
+    /// Returns the mixer channel plus one, or 0 when the effect cannot play.
+    unsigned playEffect(std::string_view path, bool loop, float pitch, float pan,
+                        float gain) override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+
+    /// True while a track plays (paused counts as playing).
+    bool isMusicPlaying() const;
+    /// True while the track is paused.
+    bool isMusicPaused() const;
+    /// How many effect channels are playing (paused ones included).
+    int playingEffectCount() const;
+    /// How many effect channels are paused.
+    int pausedEffectCount() const;
+
+private:
+    explicit SdlAudio(std::string assetRoot);
+    Mix_Music* music(std::string_view path);
+    Mix_Chunk* effect(std::string_view path);
+    // The file for an asset path, or empty (logged once) when the path leaves the root.
+    std::string fullPath(std::string_view path);
+    void reportOnce(const std::string& path, const char* what, const char* reason);
+
+    std::string _assetRoot;
+    std::map<std::string, Mix_Music*, std::less<>> _musics;
+    std::map<std::string, Mix_Chunk*, std::less<>> _effects;
+    std::set<std::string, std::less<>> _reported;
+    std::string _currentMusic;
+};
+
+}  // namespace desktop

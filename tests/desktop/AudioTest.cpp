@@ -1,0 +1,117 @@
+// The mixer backend with SDL's dummy driver: MP3 music and effects load, play, pause and
+// resume; what cannot be played stays silent instead of failing.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "TempFolder.h"
+#include "engine/base/Log.h"
+#include "engine/audio/NullAudio.h"
+#include "platform/desktop/SdlAudio.h"
+
+namespace {
+
+// A mono 16-bit sine tone: enough for the encoder and decoder to do real work.
+void writeToneWav(const std::string& path, double seconds) {
+    constexpr int kRate = 22050;
+    const int samples = static_cast<int>(seconds * kRate);
+    std::vector<std::int16_t> data(samples);
+    for (int i = 0; i < samples; ++i) {
+        data[i] = static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440.0 * i / kRate));
+    }
+    const auto put32 = [](std::ofstream& out, std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto put16 = [](std::ofstream& out, std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    std::ofstream out(path, std::ios::binary);
+    const std::uint32_t bytes = static_cast<std::uint32_t>(samples * 2);
+    out.write("RIFF", 4); put32(out, 36 + bytes); out.write("WAVE", 4);
+    out.write("fmt ", 4); put32(out, 16); put16(out, 1); put16(out, 1);
+    put32(out, kRate); put32(out, kRate * 2); put16(out, 2); put16(out, 16);
+    out.write("data", 4); put32(out, bytes);
+    out.write(reinterpret_cast<const char*>(data.data()), bytes);
+}
+
+void encodeMp3(const TempFolder& folder, const std::string& name, double seconds) {
+    const std::string wav = folder.file(name + ".wav");
+    writeToneWav(wav, seconds);
+    const std::string command =
+        "lame --quiet -b 64 '" + wav + "' '" + folder.file("sound/" + name + ".mp3") + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+class SdlAudioTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder.path() / "sound");
+        encodeMp3(folder, "music", 2.0);
+        encodeMp3(folder, "effect", 0.5);
+        audio = desktop::SdlAudio::open(folder.path().string());
+        ASSERT_NE(audio, nullptr) << "the dummy audio driver should always open";
+    }
+
+    TempFolder folder;
+    std::unique_ptr<desktop::SdlAudio> audio;
+};
+
+TEST_F(SdlAudioTest, PlaysPausesAndResumesMusicAndEffects) {
+    std::vector<std::string> logged;
+    engine::setLogSink([&](engine::LogLevel, const std::string& line) { logged.push_back(line); });
+    audio->preloadMusic("sound/music.mp3");
+    audio->preloadEffect("sound/effect.mp3");
+    audio->playMusic("sound/music.mp3", true);
+    EXPECT_TRUE(audio->isMusicPlaying());
+    const unsigned id = audio->playEffect("sound/effect.mp3", false, 1.0f, -0.5f, 0.8f);
+    EXPECT_NE(id, 0u);
+    EXPECT_EQ(audio->playingEffectCount(), 1);
+
+    audio->pauseMusic();
+    audio->pauseAllEffects();
+    EXPECT_TRUE(audio->isMusicPaused());
+    EXPECT_EQ(audio->pausedEffectCount(), 1);
+
+    audio->resumeMusic();
+    audio->resumeAllEffects();
+    EXPECT_FALSE(audio->isMusicPaused());
+    EXPECT_EQ(audio->pausedEffectCount(), 0);
+    EXPECT_TRUE(audio->isMusicPlaying());
+
+    audio->stopMusic(true);
+    EXPECT_FALSE(audio->isMusicPlaying());
+    // A released track loads again on the next play.
+    audio->playMusic("sound/music.mp3", false);
+    EXPECT_TRUE(audio->isMusicPlaying());
+    engine::resetLogSink();
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+TEST_F(SdlAudioTest, SoundsThatCannotBePlayedStaySilent) {
+    const char* paths[] = {"sound/missing.mp3", "/etc/passwd", "../outside.mp3", ""};
+    for (const char* path : paths) {
+        EXPECT_EQ(audio->playEffect(path, false, 1.0f, 0.0f, 1.0f), 0u) << path;
+        audio->playMusic(path, true);
+        EXPECT_FALSE(audio->isMusicPlaying()) << path;
+    }
+}
+
+TEST(NullAudio, RecordsEveryCallWithItsArguments) {
+    engine::NullAudio audio;
+    audio.playMusic("sound/bg.mp3", true);
+    EXPECT_EQ(audio.playEffect("sound/gold.mp3", false, 1.0f, 0.25f, 0.5f), 1u);
+    EXPECT_EQ(audio.playEffect("sound/gold.mp3", true, 1.0f, 0.0f, 1.0f), 2u);
+    audio.stopMusic(true);
+    audio.pauseAllEffects();
+    ASSERT_EQ(audio.calls().size(), 5u);
+    EXPECT_EQ(audio.calls()[0].operation, "playMusic");
+    EXPECT_TRUE(audio.calls()[0].flag);
+    EXPECT_EQ(audio.calls()[1].path, "sound/gold.mp3");
+    EXPECT_FLOAT_EQ(audio.calls()[1].pan, 0.25f);
+    EXPECT_FLOAT_EQ(audio.calls()[1].gain, 0.5f);
+    EXPECT_TRUE(audio.calls()[3].flag);
+    EXPECT_EQ(audio.count("playEffect"), 2);
+}
+
+}  // namespace
