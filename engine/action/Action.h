@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+// Something that changes a node over time. The action manager steps it once a frame with
+// the frame's game time until isDone(); composite actions drive their parts by update(t).
+// An action runs on one target at a time.
+class Action : public Ref {
+public:
+    static constexpr int INVALID_TAG = -1;
+
+    // Binds to the target and captures its starting state.
+    virtual void startWithTarget(Node* target);
+    // Unbinds from the target; called when the action ends or is stopped.
+    virtual void stop();
+    // Advances by dt seconds of game time.
+    virtual void step(float dt) = 0;
+    // Applies the state at progress t (0 = start, 1 = end; easing may go slightly beyond).
+    virtual void update(float t) = 0;
+    // True when the manager should stop and drop the action.
+    virtual bool isDone() const { return true; }
+
+    Node* getTarget() const { return _target; }
+    int getTag() const { return _tag; }
+    void setTag(int tag) { _tag = tag; }
+
+protected:
+    Node* _target = nullptr;
+
+private:
+    int _tag = INVALID_TAG;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/action/DelayTime.h"
+
+namespace engine {
+
+DelayTime* DelayTime::create(float duration) { return createAutoreleased<DelayTime>(duration); }
+
+}  // namespace engine

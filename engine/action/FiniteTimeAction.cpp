@@ -1,0 +1,11 @@
+#include "engine/action/FiniteTimeAction.h"
+
+#include <cmath>
+
+namespace engine {
+
+void FiniteTimeAction::setDuration(float duration) {
+    _duration = (std::isfinite(duration) && duration > 0.0f) ? duration : 0.0f;
+}
+
+}  // namespace engine

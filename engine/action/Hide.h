@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/action/ActionInstant.h"
+
+namespace engine {
+
+// Makes the target invisible.
+class Hide : public ActionInstant {
+public:
+    static Hide* create();
+    bool init() { return true; }
+    void update(float t) override;
+};
+
+}  // namespace engine

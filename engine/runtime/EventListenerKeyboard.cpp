@@ -1,0 +1,7 @@
+#include "engine/runtime/EventListenerKeyboard.h"
+
+namespace engine {
+
+EventListenerKeyboard* EventListenerKeyboard::create() { return createAutoreleased<EventListenerKeyboard>(); }
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/runtime/EventListenerTouchAllAtOnce.h"
+
+namespace engine {
+
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() { return createAutoreleased<EventListenerTouchAllAtOnce>(); }
+
+}  // namespace engine

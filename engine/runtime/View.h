@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+
+namespace engine {
+
+// Maps the window onto the design resolution by stretching each axis (exact fit).
+class View {
+public:
+    // The coordinate space the game works in (800 x 480 by default); non-positive sizes are
+    // refused with a log line.
+    void setDesignResolutionSize(float width, float height);
+    const Size& getDesignResolutionSize() const { return _designSize; }
+    // The window (or screen) size in pixels.
+    void setFrameSize(float width, float height);
+    const Size& getFrameSize() const { return _frameSize; }
+    // Window pixels per design unit, per axis.
+    float getScaleX() const { return _frameSize.width / _designSize.width; }
+    float getScaleY() const { return _frameSize.height / _designSize.height; }
+    // A window point (y down, pixels) in design space (y up).
+    Vec2 convertToDesign(float windowX, float windowY) const;
+    // A design point in window pixels (y down).
+    Vec2 convertToWindow(const Vec2& designPoint) const;
+    // With exact fit the whole design area is always visible.
+    Size getVisibleSize() const { return _designSize; }
+    Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
+
+private:
+    Size _designSize{800.0f, 480.0f};
+    Size _frameSize{800.0f, 480.0f};
+};
+
+}  // namespace engine

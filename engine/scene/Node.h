@@ -1,0 +1,220 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+
+namespace engine {
+
+class Action;
+class DrawList;
+class Touch;
+
+// A scene-graph element: a transform, children ordered by z then insertion, and the hooks
+// that let actions, timers, per-frame updates and input listeners follow its life.
+//
+// Position is where the anchor point lies in the parent; rotation (degrees, clockwise on
+// screen) and scale turn about the anchor. Colour and opacity belong to this node only.
+// Non-finite positions, scales, rotations and sizes are ignored (one warning per kind).
+//
+// A node's actions, timers, update and listeners run only while it is in the running scene
+// and not paused.
+class Node : public Ref {
+public:
+    static constexpr int INVALID_TAG = -1;
+
+    // A plain node (anchor (0, 0), no content).
+    static Node* create();
+    Node();
+    ~Node() override;
+    // Second construction phase; subclasses call the base and return false on failure.
+    virtual bool init();
+
+    // -- children --------------------------------------------------------------------------
+    // Adds and retains a child at z 0 (or the given z and tag); a child that already has a
+    // parent, null, or this node itself is refused with a log line.
+    void addChild(Node* child);
+    void addChild(Node* child, int localZOrder);
+    void addChild(Node* child, int localZOrder, int tag);
+    // First child carrying the tag, or null.
+    Node* getChildByTag(int tag) const;
+    // The children in drawing order once drawn (z, then insertion); each one is retained.
+    const std::vector<Node*>& getChildren() const { return _children; }
+    std::size_t getChildrenCount() const { return _children.size(); }
+    Node* getParent() const { return _parent; }
+    // Detaches from the parent with cleanup (stops actions, timers, listeners).
+    void removeFromParent();
+    void removeFromParentAndCleanup(bool cleanup);
+    // Detaches a child of this node; ignored if it is not one.
+    void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeAllChildren();
+    void removeAllChildrenWithCleanup(bool cleanup);
+    // Moves a child to another z; it goes after the children already at that z.
+    void reorderChild(Node* child, int localZOrder);
+
+    // -- transform -------------------------------------------------------------------------
+    void setPosition(const Vec2& position);
+    void setPosition(float x, float y);
+    const Vec2& getPosition() const { return _position; }
+    float getPositionX() const { return _position.x; }
+    float getPositionY() const { return _position.y; }
+    void setPositionX(float x);
+    void setPositionY(float y);
+    // Anchor as a fraction of the content size.
+    void setAnchorPoint(const Vec2& anchor);
+    const Vec2& getAnchorPoint() const { return _anchorPoint; }
+    // Anchor in node units (anchor fraction times content size).
+    Vec2 getAnchorPointInPoints() const;
+    void setContentSize(const Size& size);
+    const Size& getContentSize() const { return _contentSize; }
+    // With true the position names the lower-left corner, while rotation and scale still turn
+    // about the anchor (layers and scenes).
+    void setIgnoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorForPosition; }
+    // Degrees, clockwise on screen.
+    void setRotation(float degrees);
+    float getRotation() const { return _rotation; }
+    void setScale(float scale);
+    void setScale(float scaleX, float scaleY);
+    void setScaleX(float scaleX);
+    void setScaleY(float scaleY);
+    // The x scale (meaningful when both are equal).
+    float getScale() const { return _scaleX; }
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+
+    // -- appearance ------------------------------------------------------------------------
+    void setVisible(bool visible) { _visible = visible; }
+    bool isVisible() const { return _visible; }
+    void setTag(int tag) { _tag = tag; }
+    int getTag() const { return _tag; }
+    // Changes z within the parent (the node goes after the siblings already at that z).
+    void setLocalZOrder(int localZOrder);
+    int getLocalZOrder() const { return _localZOrder; }
+    virtual void setColor(const Color3B& color) { _color = color; }
+    const Color3B& getColor() const { return _color; }
+    virtual void setOpacity(std::uint8_t opacity) { _opacity = opacity; }
+    std::uint8_t getOpacity() const { return _opacity; }
+    // Colour and opacity as one quad colour.
+    Color4B getDisplayColor() const { return Color4B(_color, _opacity); }
+
+    // -- space conversions -----------------------------------------------------------------
+    // Node space to parent space.
+    const AffineTransform& getNodeToParentTransform() const;
+    // Node space to world (scene) space, through every parent.
+    AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const;
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    // A touch's location in this node's space.
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    // The content rectangle's bounds in the parent's space.
+    Rect getBoundingBox() const;
+
+    // -- actions ---------------------------------------------------------------------------
+    // Starts an action on this node (the action manager retains it); returns it.
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    // Stops the first running action carrying the tag.
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    std::size_t getNumberOfRunningActions() const;
+
+    // -- timers and the per-frame update ---------------------------------------------------
+    // Calls update(dt) every frame, after actions, in scheduling order.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    // Called each frame once scheduleUpdate() was called.
+    virtual void update(float dt);
+    // Calls `callback` every `interval` seconds of game time (0: every frame), under `key`.
+    // Scheduling the same key again replaces the timer.
+    void schedule(std::function<void(float)> callback, float interval, const std::string& key);
+    // Same with a repeat count after the first call (REPEAT_FOREVER for none) and a first delay.
+    void schedule(std::function<void(float)> callback, float interval, unsigned repeat,
+                  float delay, const std::string& key);
+    // Calls `callback` once after `delay` seconds of game time.
+    void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    void unscheduleAllCallbacks();
+    bool isScheduled(const std::string& key) const;
+    static constexpr unsigned REPEAT_FOREVER = 0xffffffffu;
+
+    // -- life cycle ------------------------------------------------------------------------
+    // Freezes this node's actions, timers, update and listeners (not its children's).
+    virtual void pause();
+    virtual void resume();
+    bool isPaused() const { return _paused; }
+    // True while the node is in the running scene.
+    bool isRunning() const { return _running; }
+    // True when its actions, timers and listeners may run: running and not paused.
+    bool isActive() const { return _running && !_paused; }
+    // Called when the node enters / leaves the running scene (recursively).
+    virtual void onEnter();
+    virtual void onExit();
+    // Stops actions, timers and listeners of this node and all descendants.
+    virtual void cleanup();
+
+    // -- drawing ---------------------------------------------------------------------------
+    // Appends this subtree to the list: children with z < 0, this node's draw, then the rest.
+    void visit(DrawList& list, const AffineTransform& parentToWorld);
+    // Appends this node's own quads; `nodeToWorld` maps its content to the world.
+    virtual void draw(DrawList& list, const AffineTransform& nodeToWorld);
+
+    // Order of this node in the last input walk (higher = drawn later = on top); the event
+    // dispatcher sets it.
+    std::uint32_t getEventOrder() const { return _eventOrder; }
+    // Walks the subtree in drawing order numbering nodes; returns the next free number.
+    std::uint32_t assignEventOrder(std::uint32_t next);
+
+    // Bookkeeping flags so destruction only visits the managers a node used.
+    void markHasListeners() { _hasListeners = true; }
+
+protected:
+    // Sorts children by (z, arrival) if something changed since the last sort.
+    void sortChildrenIfNeeded();
+
+private:
+    void insertChild(Node* child, int localZOrder);
+    void detachChild(std::size_t index, bool cleanup);
+    void markTransformDirty() { _transformDirty = true; }
+    void stopManagedWork();
+
+    Node* _parent = nullptr;
+    std::vector<Node*> _children;
+    bool _childrenOrderDirty = false;
+
+    Vec2 _position;
+    Vec2 _anchorPoint;
+    Size _contentSize;
+    float _rotation = 0.0f;
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
+    bool _ignoreAnchorForPosition = false;
+    mutable AffineTransform _transform;
+    mutable bool _transformDirty = true;
+
+    bool _visible = true;
+    int _tag = INVALID_TAG;
+    int _localZOrder = 0;
+    std::uint64_t _orderOfArrival = 0;
+    Color3B _color;
+    std::uint8_t _opacity = 255;
+
+    bool _running = false;
+    bool _paused = false;
+    bool _hasActions = false;
+    bool _hasTimers = false;
+    bool _hasListeners = false;
+    std::uint32_t _eventOrder = 0;
+};
+
+}  // namespace engine
