@@ -1,0 +1,7 @@
+#include "ui/UiFamilies.h"
+
+namespace ui {
+
+void drawGarageArt(AssetSink&) {}
+
+}  // namespace ui

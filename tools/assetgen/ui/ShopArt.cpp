@@ -1,0 +1,7 @@
+#include "ui/UiFamilies.h"
+
+namespace ui {
+
+void drawShopArt(AssetSink&) {}
+
+}  // namespace ui
