@@ -6,7 +6,8 @@ void writeHeroSheets(AssetSink& sink);     // hero/hero1F..hero3F
 void writeHeroExtras(AssetSink& sink);     // wingman, dash glow, crates, seed, shot hits, life bar
 void writeEyeBlinkSheet(AssetSink& sink);  // zhuangbei/heroEyeF
 void writeCars(AssetSink& sink);           // car/: bodies, wheels, decorations, riders, exhaust
-void writeObstacles(AssetSink& sink);      // map/: obstacles, lightning, spirit, missile, melon
+void writeObstacles(AssetSink& sink);      // map/: obstacles that are plain pictures
+void writeHazardSheets(AssetSink& sink);  // map/: lightning and spirit sheets, missile, melon
 void writeAnimals(AssetSink& sink);        // map/: animals and pickups
 void writeCityBackground(AssetSink& sink); // bg/bg_1_*
 void writeBeachBackground(AssetSink& sink);// bg/bg_2_*

@@ -1,8 +1,5 @@
 #include "run/RunArtFamilies.h"
 void writeHeroExtras(AssetSink&) {}
-void writeCars(AssetSink&) {}
-void writeObstacles(AssetSink&) {}
-void writeAnimals(AssetSink&) {}
 void writeCityBackground(AssetSink&) {}
 void writeBeachBackground(AssetSink&) {}
 void writeSnowBackground(AssetSink&) {}
