@@ -1,6 +1,8 @@
 #pragma once
 // The game's side of the app life cycle; the host calls these on its main thread.
 
+#include <string>
+
 namespace engine {
 
 class Application {
@@ -13,6 +15,8 @@ public:
     virtual void applicationDidEnterBackground() = 0;
     /// The app is visible again: resume what entering the background paused.
     virtual void applicationWillEnterForeground() = 0;
+    /// The title a desktop window shows; read once launching has finished.
+    virtual std::string windowTitle() const { return "runner"; }
 };
 
 }  // namespace engine

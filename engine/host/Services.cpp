@@ -17,6 +17,7 @@ struct Slots {
     AudioEngine* audio = nullptr;
     HostBridge* bridge = nullptr;
     Clock* clock = nullptr;
+    bool autoplay = false;
 };
 
 Slots& slots() {
@@ -40,7 +41,11 @@ void Services::setAudio(AudioEngine* audio) { slots().audio = audio; }
 void Services::setHostBridge(HostBridge* bridge) { slots().bridge = bridge; }
 void Services::setClock(Clock* clock) { slots().clock = clock; }
 
+bool Services::autoplay() { return slots().autoplay; }
+void Services::setAutoplay(bool on) { slots().autoplay = on; }
+
 void Services::reset() {
+    slots().autoplay = false;
     slots().store = nullptr;
     slots().audio = nullptr;
     slots().bridge = nullptr;

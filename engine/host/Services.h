@@ -30,7 +30,12 @@ public:
     static void setHostBridge(HostBridge* bridge);
     /// Installs clock; null puts the stand-in back.
     static void setClock(Clock* clock);
-    /// Puts every stand-in back.
+    /// True while the built-in player should play instead of the person (--autoplay).
+    static bool autoplay();
+    /// Turns the built-in player on or off.
+    static void setAutoplay(bool on);
+
+    /// Puts every stand-in back (and autoplay off).
     static void reset();
 };
 

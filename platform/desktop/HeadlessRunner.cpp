@@ -1,0 +1,49 @@
+#include "platform/desktop/HeadlessRunner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/audio/NullAudio.h"
+#include "platform/desktop/GameSession.h"
+#include "platform/desktop/ScriptFile.h"
+#include "platform/desktop/SdlRenderer.h"
+
+namespace desktop {
+
+HeadlessRunner::HeadlessRunner(Options options) : _options(std::move(options)) {
+    if (!_options.frames && _options.scriptPath.empty()) _options.frames = kDefaultFrames;
+}
+
+int HeadlessRunner::run(engine::Application& app) {
+    // No display is needed: SDL's offscreen driver gives a GL renderer through EGL.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    std::unique_ptr<SdlRenderer> renderer;
+    int status = 0;
+    {
+        GameSession session(_options, std::make_unique<engine::NullAudio>(), app);
+        session.setScreenshotRenderer([&]() {
+            if (!renderer) renderer = SdlRenderer::offscreen(800, 480, !_options.softwareRenderer);
+            return renderer.get();
+        });
+        if (!session.launch()) return 1;
+        if (!_options.scriptPath.empty()) {
+            status = ScriptFile::play(_options.scriptPath, session);
+        } else {
+            while (session.stepFrame()) {
+            }
+        }
+        if (status == 0 && !_options.screenshotPath.empty()) {
+            if (session.writeScreenshot(_options.screenshotPath)) {
+                std::printf("screenshot written to %s\n", _options.screenshotPath.c_str());
+            } else {
+                status = 1;
+            }
+        }
+    }
+    renderer.reset();
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace desktop
