@@ -74,7 +74,7 @@ bool GameSession::finished() const {
 bool GameSession::stepFrame() {
     if (finished()) return false;
     if (_beforeFrame) _beforeFrame();
-    director().step(_step, _drawEveryFrame);
+    director().step(static_cast<float>(_step), _drawEveryFrame);
     ++_frames;
     if (_afterFrame) _afterFrame();
     return !finished();

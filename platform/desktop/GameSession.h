@@ -26,7 +26,7 @@ class SdlRenderer;
 class GameSession : public ScriptHost {
 public:
     /// The fixed step of headless runs and scripts.
-    static constexpr float kFixedStep = 1.0f / 60.0f;
+    static constexpr double kFixedStep = 1.0 / 60.0;
 
     /// Opens the profile and installs audio and the other services for app; nothing runs yet.
     GameSession(const Options& options, std::unique_ptr<engine::AudioEngine> audio,
@@ -45,7 +45,7 @@ public:
     /// The renderer screenshots are drawn with, made on first use by factory.
     void setScreenshotRenderer(std::function<SdlRenderer*()> factory);
     /// The step length each frame advances the game by.
-    void setStep(float seconds) { _step = seconds; }
+    void setStep(double seconds) { _step = seconds; }
     /// Asks the loop to end after the current frame (window closed).
     void requestStop() { _stopRequested = true; }
     /// True once the game ended, a stop was asked for, or the frame limit was reached.
@@ -84,7 +84,7 @@ private:
     std::function<SdlRenderer*()> _screenshotRenderer;
     long long _frames = 0;
     long long _frameLimit = -1;
-    float _step = kFixedStep;
+    double _step = kFixedStep;
     bool _drawEveryFrame = false;
     bool _stopRequested = false;
     bool _inBackground = false;

@@ -1,0 +1,109 @@
+// The runner executable driven by scripts, headless, as CI and developers run it.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "TempFolder.h"
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string errors;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Runs the headless runner in folder (so relative script paths land there).
+RunResult runScript(const TempFolder& folder, const std::string& script, const std::string& extra = "") {
+    const std::string scriptPath = folder.write("script.txt", script);
+    const std::string errors = folder.file("stderr.txt");
+    const std::string command = "cd '" + folder.path().string() + "' && '" RUNNER_EXECUTABLE
+                                "' --headless --profile '" + folder.file("profile.db") +
+                                "' --script '" + scriptPath + "' " + extra + " 2>'" + errors + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(errors)};
+}
+
+constexpr const char* kSession = R"(# a short session touching every command
+seed 5
+date 2026-12-23
+frames 30
+tap 738 62
+down 1 62 62
+wait 0.25
+move 1 70 70
+up 1 70 70
+key back
+background
+frames 10
+foreground
+dump first.json
+autoplay on
+frames 5
+autoplay off
+dump second.json
+screenshot shot.png
+quit
+frames 1000
+)";
+
+TEST(RunnerScript, SameSeedAndDateGiveTheSameDumps) {
+    TempFolder one;
+    TempFolder two;
+    const RunResult a = runScript(one, kSession);
+    const RunResult b = runScript(two, kSession);
+    ASSERT_EQ(a.status, 0) << a.errors;
+    ASSERT_EQ(b.status, 0) << b.errors;
+    for (const char* dump : {"first.json", "second.json"}) {
+        const std::string left = readFile(one.file(dump));
+        ASSERT_FALSE(left.empty()) << dump;
+        EXPECT_EQ(left, readFile(two.file(dump))) << dump;
+    }
+    EXPECT_TRUE(std::filesystem::file_size(one.file("shot.png")) > 0);
+
+    const auto state = nlohmann::json::parse(readFile(one.file("second.json")));
+    // 30 + tap's 1 + 15 for the wait + 10 + 5; quit stops before the last frames.
+    EXPECT_EQ(state["frame"], 61);
+    EXPECT_NEAR(state["time"].get<double>(), 61.0 / 60.0, 1e-9);
+    EXPECT_EQ(state["timeScale"], 1.0);
+    EXPECT_TRUE(state["profile"].is_object());
+    for (const char* field : {"screen", "run", "dialogs"}) EXPECT_TRUE(state.contains(field)) << field;
+}
+
+TEST(RunnerScript, AFaultyScriptStopsWithItsLineAndStatusTwo) {
+    struct Case {
+        const char* script;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"seed 1\nframes 2\n\nbogus 3\n", "script:4: unknown command 'bogus'"},
+        {"# only a comment\ntap 10\n", "script:2: expected 'tap X Y'"},
+        {"frames 1\nscreenshot /nonexistent/folder/x.png\n", "script:2: screenshot: cannot write"},
+        {"dump /nonexistent/folder/x.json\n", "script:1: dump: cannot write"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const RunResult result = runScript(folder, c.script);
+        EXPECT_EQ(result.status, 2) << c.script;
+        EXPECT_NE(result.errors.find(c.expected), std::string::npos) << result.errors;
+    }
+}
+
+TEST(RunnerScript, TheFrameLimitEndsAScriptEarly) {
+    TempFolder folder;
+    const RunResult result = runScript(folder, "frames 100\ndump late.json\n", "--frames 20");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("late.json")));
+}
+
+}  // namespace
