@@ -411,22 +411,26 @@ void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {
     const AffineTransform nodeToWorld =
         AffineTransform::concat(getNodeToParentTransform(), parentToWorld);
     sortChildrenIfNeeded();
-    // Indexes, not iterators, and a bounds check each time: a draw() that changes the
-    // children must not walk off the list.
-    std::size_t i = 0;
-    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
-        Node* child = _children[i];
+    // A draw() may add or remove children (even itself). Walk a retained copy of the list
+    // as it was when this visit began, and skip whoever has left this parent by its turn;
+    // children added meanwhile draw from the next frame on.
+    static std::vector<Node*> pending;
+    const std::size_t begin = pending.size();
+    for (Node* child : _children) {
         child->retain();
-        child->visit(list, nodeToWorld);
-        child->release();
+        pending.push_back(child);
+    }
+    const std::size_t end = pending.size();
+    std::size_t i = begin;
+    for (; i < end && pending[i]->_localZOrder < 0; ++i) {
+        if (pending[i]->_parent == this) pending[i]->visit(list, nodeToWorld);
     }
     draw(list, nodeToWorld);
-    for (; i < _children.size(); ++i) {
-        Node* child = _children[i];
-        child->retain();
-        child->visit(list, nodeToWorld);
-        child->release();
+    for (; i < end; ++i) {
+        if (pending[i]->_parent == this) pending[i]->visit(list, nodeToWorld);
     }
+    for (i = begin; i < end; ++i) pending[i]->release();
+    pending.resize(begin);
 }
 
 void Node::draw(DrawList&, const AffineTransform&) {}
