@@ -1,0 +1,144 @@
+// A headless frame of 300 sprites at 800 x 480 through our SDL renderer, against the very
+// same quads handed to SDL_RenderGeometry by a bare loop, on each backend SDL offers here.
+// Each frame ends with a one-pixel read-back so the drawing work is inside the timing.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "platform/desktop/SdlRenderer.h"
+
+namespace {
+
+constexpr int kSprites = 300;
+constexpr int kSpriteSize = 64;
+
+engine::RefPtr<engine::Texture> spriteTexture() {
+    // A round badge with a soft edge, so alpha blending does real work.
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < kSpriteSize; ++y) {
+        for (int x = 0; x < kSpriteSize; ++x) {
+            const float d = std::hypot(x - 31.5f, y - 31.5f) / 32.0f;
+            const auto alpha = static_cast<std::uint8_t>(255 * std::clamp(1.5f - 1.5f * d, 0.0f, 1.0f));
+            pixels.insert(pixels.end(), {std::uint8_t(200), std::uint8_t(4 * x), std::uint8_t(4 * y), alpha});
+        }
+    }
+    engine::RefPtr<engine::Texture> texture(
+        engine::Texture::createWithPixels(kSpriteSize, kSpriteSize, pixels, "bench sprite"));
+    engine::AutoreleasePool::getInstance().clear();
+    return texture;
+}
+
+// 300 sprites scattered with a fixed seed, each turned, tinted and faded a little.
+engine::DrawList spriteList(const engine::Texture* texture) {
+    engine::DrawList list;
+    std::mt19937 random(300);
+    std::uniform_real_distribution<float> x(0, 800), y(0, 480), turn(0, 6.2831853f);
+    for (int i = 0; i < kSprites; ++i) {
+        const float angle = turn(random);
+        engine::AffineTransform m = engine::AffineTransform::IDENTITY;
+        m.a = std::cos(angle);
+        m.b = -std::sin(angle);
+        m.c = std::sin(angle);
+        m.d = std::cos(angle);
+        m.tx = x(random);
+        m.ty = y(random);
+        const auto shade = static_cast<std::uint8_t>(155 + i % 100);
+        list.addRect(m, engine::Rect(-32, -32, 64, 64), {}, {255, shade, shade, 230}, texture,
+                     engine::BlendMode::Normal);
+    }
+    return list;
+}
+
+// The same quads as SDL vertices, converted once outside the timing.
+std::vector<SDL_Vertex> sdlVertices(const engine::DrawList& list, int width, int height) {
+    std::vector<SDL_Vertex> vertices;
+    for (const engine::Quad& q : list.quads()) {
+        for (const engine::Vertex& v : q.v) {
+            vertices.push_back({{v.x * width / 800.0f, (480.0f - v.y) * height / 480.0f},
+                                {q.color.r, q.color.g, q.color.b, q.color.a},
+                                {v.u, v.v}});
+        }
+    }
+    return vertices;
+}
+
+void finishFrame(SDL_Renderer* renderer) {
+    Uint32 pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    benchmark::DoNotOptimize(pixel);
+}
+
+std::unique_ptr<desktop::SdlRenderer> makeRenderer(bool gpu, benchmark::State& state) {
+    auto renderer = gpu ? desktop::SdlRenderer::offscreen(800, 480, true)
+                        : desktop::SdlRenderer::software(800, 480);
+    if (!renderer || (gpu && renderer->isSoftware())) {
+        state.SkipWithError("backend not available");
+        return nullptr;
+    }
+    state.SetLabel(renderer->backendName());
+    return renderer;
+}
+
+void BM_Render300SpritesOurs(benchmark::State& state) {
+    const bool gpu = state.range(0) != 0;
+    auto renderer = makeRenderer(gpu, state);
+    if (!renderer) return;
+    const auto texture = spriteTexture();
+    const engine::DrawList list = spriteList(texture.get());
+    renderer->render(list);  // uploads the texture once, as the first game frame would
+    for (auto _ : state) {
+        renderer->render(list);
+        finishFrame(renderer->sdlRenderer());
+    }
+}
+BENCHMARK(BM_Render300SpritesOurs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Bare SDL: one SDL_RenderGeometry call per sprite (arg 1: 0 software, 1 GL), or all in one
+// call (arg 2 = 1), the best a hand-written loop can do.
+void BM_Render300SpritesBareSdl(benchmark::State& state) {
+    const bool gpu = state.range(0) != 0;
+    const bool oneCall = state.range(1) != 0;
+    auto renderer = makeRenderer(gpu, state);
+    if (!renderer) return;
+    SDL_Renderer* sdl = renderer->sdlRenderer();
+    const auto texture = spriteTexture();
+    const engine::DrawList list = spriteList(texture.get());
+    SDL_Texture* sdlTexture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                kSpriteSize, kSpriteSize);
+    SDL_UpdateTexture(sdlTexture, nullptr, texture->getPixels().data(), kSpriteSize * 4);
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    int width = 0;
+    int height = 0;
+    renderer->outputSize(width, height);
+    const std::vector<SDL_Vertex> vertices = sdlVertices(list, width, height);
+    std::vector<int> indices;
+    for (int q = 0; q < kSprites; ++q) {
+        for (int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(q * 4 + corner);
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        if (oneCall) {
+            SDL_RenderGeometry(sdl, sdlTexture, vertices.data(), kSprites * 4, indices.data(), kSprites * 6);
+        } else {
+            for (int q = 0; q < kSprites; ++q) {
+                SDL_RenderGeometry(sdl, sdlTexture, &vertices[q * 4], 4, indices.data(), 6);
+            }
+        }
+        finishFrame(sdl);
+    }
+    SDL_DestroyTexture(sdlTexture);
+}
+BENCHMARK(BM_Render300SpritesBareSdl)
+    ->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
