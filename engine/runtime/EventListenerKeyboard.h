@@ -1,11 +1,11 @@
 #pragma once
 #include <functional>
 
+#include "engine/runtime/Event.h"
 #include "engine/runtime/EventListener.h"
+#include "engine/runtime/Touch.h"
 
 namespace engine {
-
-class Event;
 
 // The device back key (escape on a desktop).
 constexpr int KEY_BACK = 6;

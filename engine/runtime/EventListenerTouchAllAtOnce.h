@@ -2,12 +2,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/runtime/Event.h"
 #include "engine/runtime/EventListener.h"
+#include "engine/runtime/Touch.h"
 
 namespace engine {
-
-class Event;
-class Touch;
 
 // Hears every touch of an event that no one-at-a-time listener swallowed, all at once.
 class EventListenerTouchAllAtOnce : public EventListener {

@@ -2,12 +2,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/runtime/Event.h"
 #include "engine/runtime/EventListener.h"
+#include "engine/runtime/Touch.h"
 
 namespace engine {
-
-class Event;
-class Touch;
 
 // Hears single touches. Returning true from onTouchBegan claims the touch: its moves and
 // end then come to this listener; with swallowing on, nobody below hears it at all.
