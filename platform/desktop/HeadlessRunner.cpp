@@ -42,7 +42,6 @@ int HeadlessRunner::run(engine::Application& app) {
         }
     }
     renderer.reset();
-    SDL_Quit();
     return status;
 }
 

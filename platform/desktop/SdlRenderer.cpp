@@ -26,9 +26,17 @@ namespace {
 constexpr float kDesignWidth = 800.0f;
 constexpr float kDesignHeight = 480.0f;
 
+// One extra hold on SDL's GL library, never given back: unloading Mesa when the last window
+// goes drops the only pointers to its own caches, which leak checkers then blame on us.
+void keepGlDriverLoaded() {
+    static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)loaded;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool allowGpu) {
+    if (allowGpu) keepGlDriverLoaded();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* renderer = nullptr;
     if (allowGpu) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
@@ -54,28 +62,24 @@ std::unique_ptr<SdlRenderer> SdlRenderer::software(int width, int height) {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height, bool allowGpu) {
     if (allowGpu && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        keepGlDriverLoaded();
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_Window* window = SDL_CreateWindow("runner", SDL_WINDOWPOS_UNDEFINED,
                                               SDL_WINDOWPOS_UNDEFINED, width, height,
                                               SDL_WINDOW_HIDDEN);
         SDL_Renderer* renderer =
             window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-        if (renderer) return std::make_unique<SdlRenderer>(renderer, window, nullptr, true);
+        if (renderer) return std::make_unique<SdlRenderer>(renderer, window, nullptr);
         engine::log(engine::LogLevel::Info,
                     "renderer: no offscreen GPU renderer (%s); drawing in software",
                     SDL_GetError());
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     return software(width, height);
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* ownedWindow, SDL_Surface* ownedSurface,
-                         bool ownsVideo)
-    : _renderer(renderer),
-      _ownedWindow(ownedWindow),
-      _ownedSurface(ownedSurface),
-      _ownsVideo(ownsVideo) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* ownedWindow, SDL_Surface* ownedSurface)
+    : _renderer(renderer), _ownedWindow(ownedWindow), _ownedSurface(ownedSurface) {
     // Additive "one, one" for particle files that ask for it; the software renderer refuses
     // custom modes and then gets SDL's alpha-weighted add, which differs only where
     // the picture is translucent.
@@ -89,7 +93,6 @@ SdlRenderer::~SdlRenderer() {
     SDL_DestroyRenderer(_renderer);
     if (_ownedWindow) SDL_DestroyWindow(_ownedWindow);
     if (_ownedSurface) SDL_FreeSurface(_ownedSurface);
-    if (_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::string SdlRenderer::backendName() const {

@@ -30,10 +30,8 @@ public:
     /// A renderer needing no display for headless screenshots: SDL's GL renderer in a hidden
     /// window when allowGpu and the video driver offers one, else software().
     static std::unique_ptr<SdlRenderer> offscreen(int width, int height, bool allowGpu);
-    /// Takes ownership of renderer, and of window and surface when given (they go with it);
-    /// ownsVideo means this renderer started SDL's video subsystem and stops it at the end.
-    SdlRenderer(SDL_Renderer* renderer, SDL_Window* ownedWindow, SDL_Surface* ownedSurface,
-                bool ownsVideo = false);
+    /// Takes ownership of renderer, and of window and surface when given (they go with it).
+    SdlRenderer(SDL_Renderer* renderer, SDL_Window* ownedWindow, SDL_Surface* ownedSurface);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -68,7 +66,6 @@ private:
     SDL_Renderer* _renderer = nullptr;
     SDL_Window* _ownedWindow = nullptr;
     SDL_Surface* _ownedSurface = nullptr;
-    bool _ownsVideo = false;
     // Textures hold a weak view of this token: once the renderer is gone (and SDL with it has
     // freed every texture it made) their slots must not free them again.
     std::shared_ptr<int> _aliveToken = std::make_shared<int>(0);

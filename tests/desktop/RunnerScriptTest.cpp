@@ -23,12 +23,14 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
-// Runs the headless runner in folder (so relative script paths land there).
-RunResult runScript(const TempFolder& folder, const std::string& script, const std::string& extra = "") {
+// Runs the runner in folder (so relative script paths land there), headless unless extra
+// says otherwise.
+RunResult runScript(const TempFolder& folder, const std::string& script,
+                    const std::string& extra = "--headless") {
     const std::string scriptPath = folder.write("script.txt", script);
     const std::string errors = folder.file("stderr.txt");
     const std::string command = "cd '" + folder.path().string() + "' && '" RUNNER_EXECUTABLE
-                                "' --headless --profile '" + folder.file("profile.db") +
+                                "' --profile '" + folder.file("profile.db") +
                                 "' --script '" + scriptPath + "' " + extra + " 2>'" + errors + "'";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(errors)};
@@ -101,9 +103,33 @@ TEST(RunnerScript, AFaultyScriptStopsWithItsLineAndStatusTwo) {
 
 TEST(RunnerScript, TheFrameLimitEndsAScriptEarly) {
     TempFolder folder;
-    const RunResult result = runScript(folder, "frames 100\ndump late.json\n", "--frames 20");
+    const RunResult result = runScript(folder, "frames 100\ndump late.json\n", "--headless --frames 20");
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_FALSE(std::filesystem::exists(folder.file("late.json")));
+}
+
+TEST(RunnerScript, AWindowRunPlaysTheSameScript) {
+    // SDL's offscreen video driver (set for every test) gives the window a place to live.
+    TempFolder windowed;
+    TempFolder headless;
+    const char* script = "seed 3\nframes 12\ntap 400 240\ndump state.json\nscreenshot shot.png\n";
+    const RunResult a = runScript(windowed, script, "");
+    const RunResult b = runScript(headless, script);
+    ASSERT_EQ(a.status, 0) << a.errors;
+    ASSERT_EQ(b.status, 0) << b.errors;
+    EXPECT_EQ(readFile(windowed.file("state.json")), readFile(headless.file("state.json")));
+    EXPECT_TRUE(std::filesystem::file_size(windowed.file("shot.png")) > 0);
+}
+
+TEST(RunnerScript, HelpListsTheOptionsAndBadOptionsAreRefused) {
+    TempFolder folder;
+    const std::string out = folder.file("out.txt");
+    const int help = std::system(("'" RUNNER_EXECUTABLE "' --help >'" + out + "'").c_str());
+    EXPECT_EQ(WEXITSTATUS(help), 0);
+    EXPECT_NE(readFile(out).find("--script FILE"), std::string::npos);
+    const int bad = std::system(("'" RUNNER_EXECUTABLE "' --frames soon 2>'" + out + "'").c_str());
+    EXPECT_EQ(WEXITSTATUS(bad), 2);
+    EXPECT_NE(readFile(out).find("--frames"), std::string::npos);
 }
 
 }  // namespace
