@@ -16,6 +16,8 @@ public:
     virtual void startWithTarget(Node* target);
     // Unbinds from the target; called when the action ends or is stopped.
     virtual void stop();
+    // Lets go of a target that is being destroyed, without touching it again.
+    virtual void forgetTarget() { _target = nullptr; }
     // Advances by dt seconds of game time.
     virtual void step(float dt) = 0;
     // Applies the state at progress t (0 = start, 1 = end; easing may go slightly beyond).

@@ -33,11 +33,15 @@ void ActionManager::addAction(Action* action, Node* target) {
     action->startWithTarget(target);
 }
 
-void ActionManager::dropActionAt(Element& element, std::size_t index) {
+void ActionManager::dropActionAt(Element& element, std::size_t index, bool targetDying) {
     Action* action = element.actions[index];
     element.actions[index] = nullptr;
     _needsCompaction = true;
-    action->stop();
+    if (targetDying) {
+        action->forgetTarget();
+    } else {
+        action->stop();
+    }
     action->release();
 }
 
@@ -63,7 +67,11 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     }
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target) {
+void ActionManager::removeAllActionsFromTarget(Node* target) { dropAllOf(target, false); }
+
+void ActionManager::forgetTarget(Node* target) { dropAllOf(target, true); }
+
+void ActionManager::dropAllOf(Node* target, bool targetDying) {
     Element* element = find(target);
     if (element == nullptr) return;
     // Forget the target first: stop() may run code that asks about this target again,
@@ -73,7 +81,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     element->target = nullptr;
     _needsCompaction = true;
     for (std::size_t i = 0; i < element->actions.size(); ++i) {
-        if (element->actions[i] != nullptr) dropActionAt(*element, i);
+        if (element->actions[i] != nullptr) dropActionAt(*element, i, targetDying);
     }
 }
 

@@ -29,6 +29,8 @@ public:
     void removeActionByTag(int tag, Node* target);
     // Stops and drops all actions of the target.
     void removeAllActionsFromTarget(Node* target);
+    // Drops the actions of a target that is being destroyed, without calling back into it.
+    void forgetTarget(Node* target);
     // Stops and drops everything (director reset).
     void removeAllActions();
     Action* getActionByTag(int tag, const Node* target) const;
@@ -47,7 +49,8 @@ private:
     };
 
     Element* find(const Node* target) const;
-    void dropActionAt(Element& element, std::size_t index);
+    void dropActionAt(Element& element, std::size_t index, bool targetDying = false);
+    void dropAllOf(Node* target, bool targetDying);
     void compact();
 
     std::vector<std::unique_ptr<Element>> _elements;

@@ -61,6 +61,11 @@ void Animate::stop() {
     ActionInterval::stop();
 }
 
+void Animate::forgetTarget() {
+    _frameTarget = nullptr;
+    ActionInterval::forgetTarget();
+}
+
 void Animate::update(float t) {
     if (_target == nullptr || _frameTarget == nullptr) return;
     const int index = frameIndexAt(t, _animation->getFrameCount(), _animation->getLoops());

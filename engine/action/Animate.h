@@ -17,6 +17,7 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
+    void forgetTarget() override;
     void update(float t) override;
     AnimationFrames* getAnimation() const { return _animation; }
 

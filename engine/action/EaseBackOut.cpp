@@ -28,6 +28,11 @@ void EaseBackOut::startWithTarget(Node* target) {
     _inner->startWithTarget(target);
 }
 
+void EaseBackOut::forgetTarget() {
+    _inner->forgetTarget();
+    ActionInterval::forgetTarget();
+}
+
 void EaseBackOut::stop() {
     _inner->stop();
     ActionInterval::stop();

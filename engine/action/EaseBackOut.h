@@ -13,6 +13,7 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
+    void forgetTarget() override;
     void update(float t) override;
 
     // The easing curve itself: 0 -> 0, 1 -> 1, peaking near 1.1 on the way.

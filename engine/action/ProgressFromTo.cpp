@@ -23,6 +23,11 @@ void ProgressFromTo::startWithTarget(Node* target) {
     _percentTarget = dynamic_cast<IPercentTarget*>(target);
 }
 
+void ProgressFromTo::forgetTarget() {
+    _percentTarget = nullptr;
+    ActionInterval::forgetTarget();
+}
+
 void ProgressFromTo::update(float t) {
     if (_target != nullptr && _percentTarget != nullptr) {
         _percentTarget->setPercentage(_from + (_to - _from) * t);

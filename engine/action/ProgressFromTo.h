@@ -12,6 +12,7 @@ public:
     bool init(float duration, float fromPercentage, float toPercentage);
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    void forgetTarget() override;
 
 private:
     float _from = 0.0f;

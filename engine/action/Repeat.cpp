@@ -30,6 +30,11 @@ void Repeat::startWithTarget(Node* target) {
     _innerStarted = false;
 }
 
+void Repeat::forgetTarget() {
+    _inner->forgetTarget();
+    ActionInterval::forgetTarget();
+}
+
 void Repeat::stop() {
     if (_innerStarted) _inner->stop();
     _innerStarted = false;

@@ -31,6 +31,11 @@ void RepeatForever::startWithTarget(Node* target) {
     _inner->startWithTarget(target);
 }
 
+void RepeatForever::forgetTarget() {
+    _inner->forgetTarget();
+    Action::forgetTarget();
+}
+
 void RepeatForever::stop() {
     _inner->stop();
     Action::stop();

@@ -16,6 +16,7 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
+    void forgetTarget() override;
     void step(float dt) override;
     void update(float) override {}
     bool isDone() const override { return false; }

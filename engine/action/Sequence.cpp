@@ -37,6 +37,11 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
+void Sequence::forgetTarget() {
+    for (FiniteTimeAction* action : _actions) action->forgetTarget();
+    ActionInterval::forgetTarget();
+}
+
 void Sequence::update(float t) {
     const double time = static_cast<double>(t) * getDuration();
     while (_target != nullptr && _current < _actions.size()) {

@@ -22,6 +22,7 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
+    void forgetTarget() override;
     void update(float t) override;
 
 private:

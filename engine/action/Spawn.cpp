@@ -41,6 +41,11 @@ void Spawn::stop() {
     ActionInterval::stop();
 }
 
+void Spawn::forgetTarget() {
+    for (FiniteTimeAction* action : _actions) action->forgetTarget();
+    ActionInterval::forgetTarget();
+}
+
 void Spawn::update(float t) {
     const double time = static_cast<double>(t) * getDuration();
     for (std::size_t i = 0; i < _actions.size(); ++i) {

@@ -13,17 +13,14 @@ Ref::Ref() { ++g_liveObjects; }
 
 Ref::~Ref() { --g_liveObjects; }
 
-void Ref::retain() { ++_referenceCount; }
-
-void Ref::release() {
+void Ref::releaseLast() {
     if (_referenceCount == 0) {
         // Releasing a dead object would be a double free; say so instead of crashing later.
         log(LogLevel::Error, "Ref: release of an object with no owners");
         return;
     }
-    if (--_referenceCount == 0) {
-        delete this;
-    }
+    _referenceCount = 0;
+    delete this;
 }
 
 Ref* Ref::autorelease() {

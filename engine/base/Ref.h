@@ -12,9 +12,15 @@ public:
     Ref& operator=(const Ref&) = delete;
 
     // Adds one owner.
-    void retain();
+    void retain() { ++_referenceCount; }
     // Drops one owner; the last one deletes the object.
-    void release();
+    void release() {
+        if (_referenceCount > 1) {
+            --_referenceCount;
+        } else {
+            releaseLast();
+        }
+    }
     // Hands one owner to the autorelease pool, which drops it at the end of the frame.
     Ref* autorelease();
     // Number of owners right now (the pool counts as one while it holds the object).
@@ -28,6 +34,9 @@ protected:
     virtual ~Ref();
 
 private:
+    // The slow path of release(): deletes, or reports a release with no owner left.
+    void releaseLast();
+
     unsigned _referenceCount = 1;
 };
 

@@ -4,22 +4,21 @@ namespace engine {
 
 void DrawList::addRect(const AffineTransform& m, const Rect& local, const UvRect& uv,
                        const Color4B& color, const Texture* texture, BlendMode blend) {
-    Quad quad;
-    const Vec2 corners[4] = {{local.getMinX(), local.getMinY()},
-                             {local.getMaxX(), local.getMinY()},
-                             {local.getMinX(), local.getMaxY()},
-                             {local.getMaxX(), local.getMaxY()}};
+    // The four corners from one corner and the two mapped edges: fewer multiplies per quad.
+    const Vec2 bottomLeft = m.apply(local.origin);
+    const Vec2 alongX(m.a * local.size.width, m.b * local.size.width);
+    const Vec2 alongY(m.c * local.size.height, m.d * local.size.height);
+    const Vec2 bottomRight = bottomLeft + alongX;
+    const Vec2 topLeft = bottomLeft + alongY;
+    const Vec2 topRight = bottomRight + alongY;
     // Bottom corners show the region's bottom row (v1): the picture is stored top row first.
-    const float us[4] = {uv.u0, uv.u1, uv.u0, uv.u1};
-    const float vs[4] = {uv.v1, uv.v1, uv.v0, uv.v0};
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = m.apply(corners[i]);
-        quad.v[i] = Vertex{p.x, p.y, us[i], vs[i]};
-    }
-    quad.color = color;
-    quad.texture = texture;
-    quad.blend = blend;
-    _quads.push_back(quad);
+    _quads.push_back(Quad{{Vertex{bottomLeft.x, bottomLeft.y, uv.u0, uv.v1},
+                           Vertex{bottomRight.x, bottomRight.y, uv.u1, uv.v1},
+                           Vertex{topLeft.x, topLeft.y, uv.u0, uv.v0},
+                           Vertex{topRight.x, topRight.y, uv.u1, uv.v0}},
+                          color,
+                          texture,
+                          blend});
 }
 
 }  // namespace engine

@@ -37,7 +37,7 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 void LayerColor::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     const Size& size = getContentSize();
     list.addRect(nodeToWorld, Rect(0.0f, 0.0f, size.width, size.height), DrawList::UvRect{},
-                 getDisplayColor(), nullptr, blendModeFor(_blendFunc));
+                 getDisplayColor(), nullptr, _blendMode);
 }
 
 }  // namespace engine

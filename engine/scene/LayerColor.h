@@ -15,13 +15,17 @@ public:
     bool init() override;
     bool initWithColor(const Color4B& color, float width, float height);
 
-    void setBlendFunc(const BlendFunc& func) { _blendFunc = func; }
+    void setBlendFunc(const BlendFunc& func) {
+        _blendFunc = func;
+        _blendMode = blendModeFor(func);
+    }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
 
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
 
 private:
     BlendFunc _blendFunc;
+    BlendMode _blendMode = BlendMode::Normal;
 };
 
 }  // namespace engine

@@ -49,6 +49,10 @@ Node::~Node() {
         child->release();
     }
     _children.clear();
+    // The subclass part is gone already: actions must not call back into it (an animation
+    // restoring its first frame would reach a half-destroyed sprite).
+    if (_hasActions) actionManager().forgetTarget(this);
+    _hasActions = false;
     stopManagedWork();
 }
 
@@ -231,6 +235,11 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 
 void Node::setRotation(float degrees) {
     if (!acceptFinite(std::isfinite(degrees), kRotation)) return;
+    if (degrees != _rotation) {
+        const double radians = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
+        _rotationCos = static_cast<float>(std::cos(radians));
+        _rotationSin = static_cast<float>(std::sin(radians));
+    }
     _rotation = degrees;
     markTransformDirty();
 }
@@ -253,12 +262,8 @@ const AffineTransform& Node::getNodeToParentTransform() const {
     // Clockwise-positive degrees in a y-up space: x' = x cos + y sin, y' = -x sin + y cos.
     const Vec2 anchor = getAnchorPointInPoints();
     const Vec2 pivot = _ignoreAnchorForPosition ? _position + anchor : _position;
-    float cosR = 1.0f, sinR = 0.0f;
-    if (_rotation != 0.0f) {
-        const double radians = static_cast<double>(_rotation) * 3.14159265358979323846 / 180.0;
-        cosR = static_cast<float>(std::cos(radians));
-        sinR = static_cast<float>(std::sin(radians));
-    }
+    const float cosR = _rotationCos;
+    const float sinR = _rotationSin;
     AffineTransform& t = _transform;
     t.a = cosR * _scaleX;
     t.b = -sinR * _scaleX;
@@ -410,6 +415,10 @@ void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {
     if (!_visible) return;
     const AffineTransform nodeToWorld =
         AffineTransform::concat(getNodeToParentTransform(), parentToWorld);
+    if (_children.empty()) {
+        draw(list, nodeToWorld);
+        return;
+    }
     sortChildrenIfNeeded();
     // A draw() may add or remove children (even itself). Walk a retained copy of the list
     // as it was when this visit began, and skip whoever has left this parent by its turn;

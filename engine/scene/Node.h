@@ -196,6 +196,8 @@ private:
     Vec2 _anchorPoint;
     Size _contentSize;
     float _rotation = 0.0f;
+    float _rotationCos = 1.0f;  // cached: positions change every frame, rotations rarely
+    float _rotationSin = 0.0f;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     bool _ignoreAnchorForPosition = false;
