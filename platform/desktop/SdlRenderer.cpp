@@ -26,8 +26,9 @@ namespace {
 constexpr float kDesignWidth = 800.0f;
 constexpr float kDesignHeight = 480.0f;
 
-// One extra hold on SDL's GL library, never given back: unloading Mesa when the last window
-// goes drops the only pointers to its own caches, which leak checkers then blame on us.
+// One extra hold on SDL's GL library, never given back (so hosts do not call SDL_Quit, which
+// would drop it): unloading Mesa drops the only pointers to its own caches, which leak
+// checkers then blame on us. The process ends right after anyway.
 void keepGlDriverLoaded() {
     static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
     (void)loaded;

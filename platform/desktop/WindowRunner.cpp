@@ -33,7 +33,7 @@ WindowRunner::~WindowRunner() {
     _input.reset();
     _renderer.reset();
     if (_window) SDL_DestroyWindow(_window);
-    SDL_Quit();
+    // No SDL_Quit: the GL driver stays loaded to the end (see SdlRenderer).
 }
 
 int WindowRunner::run(engine::Application& app) {
