@@ -40,6 +40,19 @@ std::string freeAsideName(const std::string& path) {
     return candidate;
 }
 
+// Runs one statement to its end; the result code of the step (or of the prepare) tells how it went.
+int runOnce(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        }
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    return rc;
+}
+
 void finalize(sqlite3_stmt*& statement) {
     sqlite3_finalize(statement);
     statement = nullptr;
@@ -79,7 +92,7 @@ SqliteStore::OpenResult SqliteStore::openAt(const std::string& file) {
     sqlite3_busy_timeout(_db, 250);
     const char* setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"};
     for (const char* sql : setup) {
-        const int rc = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
+        const int rc = runOnce(_db, sql);
         if (rc != SQLITE_OK) {
             return isDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
         }
@@ -97,7 +110,7 @@ SqliteStore::OpenResult SqliteStore::openAt(const std::string& file) {
     if (!healthy) {
         return (rc == SQLITE_OK || isDamageCode(rc)) ? OpenResult::Damaged : OpenResult::Failed;
     }
-    rc = sqlite3_exec(_db, kCreateTable, nullptr, nullptr, nullptr);
+    rc = runOnce(_db, kCreateTable);
     if (rc != SQLITE_OK) {
         return isDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
     }
