@@ -69,6 +69,7 @@ void Director::replaceScene(Scene* scene) {
         runWithScene(scene);
         return;
     }
+    if (scene == _runningScene) return;
     scene->retain();
     if (_nextScene != nullptr) _nextScene->release();
     _nextScene = scene;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "LogCapture.h"
+#include "Watched.h"
 #include "engine/action/Animate.h"
 #include "engine/action/AnimationFrames.h"
 #include "engine/action/Blink.h"
@@ -42,6 +44,8 @@
 using namespace engine;
 using enginetest::CoreTest;
 using enginetest::kFrame;
+using enginetest::LogCapture;
+using enginetest::Watched;
 
 namespace {
 
@@ -255,20 +259,6 @@ TEST_F(Actions, StoppingFromInsideItsOwnCallbackEndsTheAction) {
     }
 }
 
-// Says when it is freed, so tests can check the moment.
-class Watched : public Node {
-public:
-    static Watched* create(bool* freed) {
-        auto* node = createAutoreleased<Watched>();
-        node->_freed = freed;
-        return node;
-    }
-    ~Watched() override { *_freed = true; }
-
-private:
-    bool* _freed = nullptr;
-};
-
 TEST_F(Actions, NodeRemovedByItsOwnCallbackIsFreedAfterTheCallback) {
     bool freed = false;
     Watched* watched = Watched::create(&freed);
@@ -295,12 +285,12 @@ TEST_F(Actions, NodeRemovedByItsOwnCallbackIsFreedAfterTheCallback) {
 }
 
 TEST_F(Actions, StartingARunningActionAgainIsRefused) {
-    setLogSink([](LogLevel, const std::string&) {});
+    LogCapture captured;
     Node* other = Node::create();
     scene->addChild(other);
     Action* move = node->runAction(MoveBy::create(1, Vec2(60, 0)));
     other->runAction(move);
-    resetLogSink();
+    EXPECT_EQ(captured.lines.size(), 1u);
     EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(move->getTarget(), node);
 }

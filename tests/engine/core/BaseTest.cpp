@@ -144,7 +144,9 @@ TEST(Logging, SinkReceivesFormattedLinesAndCanBeReset) {
     log(LogLevel::Warn, "file %s: %d faults", "a.png", 2);
     log(LogLevel::Error, "%s", std::string(5000, 'x').c_str());
     resetLogSink();
+    testing::internal::CaptureStderr();
     log(LogLevel::Debug, "goes to stderr");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[debug] goes to stderr\n");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "warn:file a.png: 2 faults");
     EXPECT_EQ(lines[1].size(), 5006u) << "long lines are not cut";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
+#include "LogCapture.h"
 #include "engine/action/MoveBy.h"
 #include "engine/action/RepeatForever.h"
 #include "engine/base/Log.h"
@@ -36,10 +37,12 @@ TEST_F(Directing, ReplacingTheSceneCleansUpTheOldOneAtTheNextStep) {
 }
 
 TEST_F(Directing, ASecondFirstSceneIsRefused) {
-    setLogSink([](LogLevel, const std::string&) {});
+    enginetest::LogCapture captured;
     director->runWithScene(Scene::create());
     director->runWithScene(nullptr);
-    resetLogSink();
+    director->replaceScene(scene);
+    stepFrames(1);
+    EXPECT_TRUE(scene->isRunning()) << "replacing a scene by itself changes nothing";
     EXPECT_EQ(director->getRunningScene(), scene);
 }
 
@@ -95,7 +98,7 @@ TEST(Rendering, BlendFactorsMapToTheThreeModes) {
 }
 
 TEST(Rendering, TexturesCheckTheirPixelCountAndCountVersions) {
-    setLogSink([](LogLevel, const std::string&) {});
+    enginetest::LogCapture captured;
     const long before = Ref::liveObjectCount();
     EXPECT_EQ(Texture::createWithPixels(2, 2, std::vector<std::uint8_t>(15), "bad.png"), nullptr);
     EXPECT_EQ(Texture::createWithPixels(0, 2, {}, "empty.png"), nullptr);
@@ -108,7 +111,8 @@ TEST(Rendering, TexturesCheckTheirPixelCountAndCountVersions) {
     EXPECT_TRUE(t->setPixels(2, 1, std::vector<std::uint8_t>(8, 9)));
     EXPECT_EQ(t->getVersion(), 1u);
     EXPECT_EQ(t->getWidth(), 2);
-    resetLogSink();
+    EXPECT_EQ(captured.lines.size(), 3u);
+    EXPECT_NE(captured.lines[0].find("bad.png"), std::string::npos) << "the line names the file";
     AutoreleasePool::getInstance().clear();
     EXPECT_EQ(Ref::liveObjectCount(), before);
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "CoreFixture.h"
+#include "LogCapture.h"
+#include "Watched.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/EventListenerKeyboard.h"
 #include "engine/runtime/EventListenerTouchAllAtOnce.h"
@@ -13,6 +16,8 @@
 
 using namespace engine;
 using enginetest::CoreTest;
+using enginetest::LogCapture;
+using enginetest::Watched;
 
 namespace {
 
@@ -124,20 +129,6 @@ TEST_F(Input, EachFingerIsClaimedOnItsOwn) {
     EXPECT_EQ(journal, (std::vector<std::string>{"all began 1"})) << "only finger 2 is left over";
 }
 
-// Says when it is freed.
-class Watched : public Node {
-public:
-    static Watched* create(bool* freed) {
-        auto* n = createAutoreleased<Watched>();
-        n->_freed = freed;
-        return n;
-    }
-    ~Watched() override { *_freed = true; }
-
-private:
-    bool* _freed = nullptr;
-};
-
 TEST_F(Input, ListenersMayRemoveThemselvesOrTheirNodeWhileCalled) {
     bool freed = false;
     Watched* button = Watched::create(&freed);
@@ -216,9 +207,13 @@ TEST(ViewMapping, ExactFitStretchesEachAxis) {
         EXPECT_FLOAT_EQ(w.x, c.windowX);
         EXPECT_FLOAT_EQ(w.y, c.windowY);
     }
+    LogCapture captured;
     View view;
     view.setFrameSize(0, 100);  // refused, keeps a usable size
+    view.setDesignResolutionSize(NAN, 480);
     EXPECT_EQ(view.getFrameSize(), Size(800, 480));
+    EXPECT_EQ(view.getDesignResolutionSize(), Size(800, 480));
+    EXPECT_EQ(captured.lines.size(), 2u);
 }
 
 }  // namespace

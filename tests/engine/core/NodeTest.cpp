@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "LogCapture.h"
 #include "engine/action/MoveBy.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -15,6 +16,7 @@
 
 using namespace engine;
 using enginetest::CoreTest;
+using enginetest::LogCapture;
 
 namespace {
 
@@ -163,14 +165,16 @@ TEST_F(NodeTestF, TagsLookupAndRemoval) {
     scene->removeChildByTag(7);
     EXPECT_EQ(scene->getChildrenCount(), 2u);
     ASSERT_NE(scene->getChildByTag(7), nullptr) << "the second one with tag 7 stays";
-    scene->removeChildByTag(42);  // nothing to remove: no effect
+    {
+        LogCapture captured;
+        scene->removeChildByTag(42);  // nothing to remove: no effect
+    }
     scene->removeAllChildren();
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
 TEST_F(NodeTestF, BadParentingIsRefused) {
-    std::vector<std::string> lines;
-    setLogSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    LogCapture captured;
     Node* a = Node::create();
     Node* b = Node::create();
     scene->addChild(a);
@@ -179,17 +183,16 @@ TEST_F(NodeTestF, BadParentingIsRefused) {
     a->addChild(a);       // itself
     b->addChild(scene);   // an ancestor... the scene has no parent, so guard the cycle
     a->addChild(nullptr);
-    resetLogSink();
     EXPECT_EQ(b->getParent(), a);
     EXPECT_EQ(scene->getParent(), nullptr);
     EXPECT_EQ(a->getChildrenCount(), 1u);
-    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_EQ(captured.lines.size(), 4u) << "one line per refusal";
 }
 
 TEST_F(NodeTestF, NonFiniteInputsAreIgnored) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    setLogSink([](LogLevel, const std::string&) {});
+    LogCapture captured;
     Node* node = Node::create();
     node->setPosition(1, 2);
     node->setScale(3);
@@ -202,7 +205,6 @@ TEST_F(NodeTestF, NonFiniteInputsAreIgnored) {
     node->setRotation(-inf);
     node->setContentSize(Size(nan, 1));
     node->setAnchorPoint(Vec2(nan, 0));
-    resetLogSink();
     EXPECT_EQ(node->getPosition(), Vec2(1, 2));
     EXPECT_EQ(node->getScaleX(), 3);
     EXPECT_EQ(node->getScaleY(), 3);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "LogCapture.h"
+#include "Watched.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/MoveBy.h"
@@ -119,6 +121,21 @@ TEST_F(Timing, TimersMayUnscheduleOrReplaceThemselves) {
     EXPECT_EQ(replacementCalls, 4) << "the replacement starts on the next frame";
 }
 
+TEST_F(Timing, NodeRemovedByItsOwnTimerOrUpdateIsFreedAfterTheCall) {
+    bool freed = false;
+    bool aliveInCallback = false;
+    enginetest::Watched* node = enginetest::Watched::create(&freed);
+    scene->addChild(node);
+    node->schedule([&](float) {
+        node->removeFromParent();
+        aliveInCallback = !freed;
+        node->setTag(3);
+    }, 0.1f, "bye");
+    stepFrames(6);
+    EXPECT_TRUE(aliveInCallback);
+    EXPECT_TRUE(freed);
+}
+
 TEST_F(Timing, OffSceneNodesWaitUntilTheyAreAdded) {
     RefPtr<Ticker> node(Ticker::create(nullptr, "n"));
     int fired = 0;
@@ -208,6 +225,7 @@ TEST_F(Timing, BadTimeInputsAreHarmless) {
     Node* node = Node::create();
     scene->addChild(node);
     node->runAction(MoveBy::create(1, Vec2(60, 0)));
+    enginetest::LogCapture captured;
     director->setTimeScale(-1);
     director->setTimeScale(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(director->getTimeScale(), 1.0f);
