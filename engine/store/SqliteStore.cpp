@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -63,7 +64,7 @@ void finalize(sqlite3_stmt*& statement) {
 SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
     OpenResult result = openAt(_path);
     if (result == OpenResult::Damaged) {
-        const std::string reason = _db ? sqlite3_errmsg(_db) : "unreadable";
+        const std::string reason = _damage.empty() ? sqlite3_errmsg(_db) : _damage;
         close();
         moveAside(reason);
         result = openAt(_path);
@@ -105,6 +106,7 @@ SqliteStore::OpenResult SqliteStore::openAt(const std::string& file) {
     if (rc == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW) {
         const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
         healthy = verdict && std::string_view(verdict) == "ok";
+        if (!healthy) _damage = verdict ? verdict : "integrity check failed";
     }
     rc = sqlite3_finalize(check);
     if (!healthy) {
@@ -192,13 +194,18 @@ int SqliteStore::getInt(std::string_view key, int defaultValue) const {
 void SqliteStore::setBool(std::string_view key, bool value) { setInt(key, value ? 1 : 0); }
 
 void SqliteStore::setInt(std::string_view key, int value) {
-    if (!_upsert || !beginIfNeeded()) return;
+    if (!_upsert) return;
+    if (!beginIfNeeded()) {
+        _lostWrite = true;
+        return;
+    }
     sqlite3_bind_text(_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(_upsert, 2, value);
     const int rc = sqlite3_step(_upsert);
     sqlite3_reset(_upsert);
     sqlite3_clear_bindings(_upsert);
     if (rc != SQLITE_DONE) {
+        _lostWrite = true;
         reportWriteFault("cannot write a value");
     } else {
         _writeFaultReported = false;
@@ -218,7 +225,10 @@ bool SqliteStore::beginIfNeeded() {
 }
 
 bool SqliteStore::flush() {
-    if (!_inTransaction) return _db != nullptr;
+    // A set that never reached the database makes this flush a failure even if the
+    // commit of the others works: the caller asked for all of them to be kept.
+    const bool lostWrite = std::exchange(_lostWrite, false);
+    if (!_inTransaction) return _db != nullptr && !lostWrite;
     const int rc = sqlite3_step(_commit);
     sqlite3_reset(_commit);
     // A failed commit may or may not have rolled back; SQLite knows which.
@@ -227,6 +237,7 @@ bool SqliteStore::flush() {
         reportWriteFault("cannot commit");
         return false;
     }
+    if (lostWrite) return false;
     _writeFaultReported = false;
     return true;
 }

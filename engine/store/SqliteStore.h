@@ -29,6 +29,8 @@ public:
     int getInt(std::string_view key, int defaultValue) const override;
     void setBool(std::string_view key, bool value) override;
     void setInt(std::string_view key, int value) override;
+    /// Commits; false (logged once per run of failures) when the commit or any set since
+    /// the last flush failed.
     bool flush() override;
     std::map<std::string, int> entries() const override;
 
@@ -51,9 +53,11 @@ private:
 
     std::string _path;
     std::string _movedAside;
+    std::string _damage;  // what the integrity check found, when it found something
     bool _persistent = false;
     bool _inTransaction = false;
     bool _writeFaultReported = false;
+    bool _lostWrite = false;  // a set since the last flush did not reach the database
     sqlite3* _db = nullptr;
     sqlite3_stmt* _select = nullptr;
     sqlite3_stmt* _upsert = nullptr;

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "TempFolder.h"
+#include "engine/base/Log.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 
@@ -123,6 +124,30 @@ TEST(SqliteStore, AnUnusableLocationFallsBackToMemory) {
     store.setInt("_rubyNum", 7);
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(store.getInt("_rubyNum", 0), 7);
+}
+
+TEST(SqliteStore, AWriteThatCannotHappenIsLoggedOnceAndFailsTheFlush) {
+    TempFolder folder;
+    const std::string path = folder.file("profile.db");
+    engine::SqliteStore other(path);
+    engine::SqliteStore store(path);
+    other.setInt("held", 1);  // the other copy now holds the write lock until it flushes
+
+    std::vector<std::string> lines;
+    engine::setLogSink([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    store.setInt("_rubyNum", 1);
+    store.setInt("_rubyNum", 2);
+    const bool flushed = store.flush();
+    engine::resetLogSink();
+
+    EXPECT_FALSE(flushed);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
+    // Once the lock is gone, writing works again.
+    ASSERT_TRUE(other.flush());
+    store.setInt("_rubyNum", 3);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(engine::SqliteStore(path).getInt("_rubyNum", 0), 3);
 }
 
 TEST(MemoryStore, BehavesLikeTheFileStore) {
