@@ -22,7 +22,7 @@ void ActionInterval::step(float dt) {
     const double duration = getDuration();
     double t = 1.0;
     if (duration > 0.0 && _elapsed < duration - TIME_EPSILON) {
-        t = std::clamp(_elapsed / duration, 0.0, 1.0);
+        t = std::clamp(_elapsed * getInverseDuration(), 0.0, 1.0);
     }
     update(static_cast<float>(t));
 }

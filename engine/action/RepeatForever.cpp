@@ -64,7 +64,7 @@ void RepeatForever::step(float dt) {
         _inner->startWithTarget(_target);
         if (_target == nullptr) return;
     }
-    _inner->update(static_cast<float>(_passTime / pass));
+    _inner->update(static_cast<float>(_passTime * _inner->getInverseDuration()));
 }
 
 }  // namespace engine

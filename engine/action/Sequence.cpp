@@ -62,8 +62,9 @@ void Sequence::update(float t) {
             continue;
         }
         const double start = _current == 0 ? 0.0 : _ends[_current - 1];
-        const double duration = action->getDuration();
-        action->update(static_cast<float>(duration > 0.0 ? (time - start) / duration : 1.0));
+        action->update(static_cast<float>(action->getDuration() > 0.0f
+                                              ? (time - start) * action->getInverseDuration()
+                                              : 1.0));
         return;
     }
 }

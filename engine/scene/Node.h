@@ -157,10 +157,12 @@ public:
     bool isRunning() const { return _running; }
     // True when its actions, timers and listeners may run: running and not paused.
     bool isActive() const { return _running && !_paused; }
-    // Called when the node enters / leaves the running scene (recursively).
+    // Called when the node enters / leaves the running scene (recursively); overrides must
+    // call the base, which walks the children.
     virtual void onEnter();
     virtual void onExit();
-    // Stops actions, timers and listeners of this node and all descendants.
+    // Stops actions, timers and listeners of this node and all descendants (listeners are
+    // removed, so a node re-added after a cleanup must register them again).
     virtual void cleanup();
 
     // -- drawing ---------------------------------------------------------------------------
