@@ -1,0 +1,226 @@
+#include "maps/RunSearch.h"
+
+#include "maps/HeroMotion.h"
+#include "maps/MapGlyphs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+namespace maps {
+namespace {
+
+constexpr double kScrollStep = kScrollSpeed * kFrame;
+constexpr int kAnimalWeight = 15;
+constexpr size_t kMaxNodes = 1500;   // an animal is worth this many coins when choosing a way
+
+struct Node {
+    Hero hero;
+    int coins = 0;
+    int score = 0;
+    std::array<std::uint8_t, 25> animals{};
+    std::vector<int> takenCoins;     // recent coin keys (older ones fall out of reach)
+    std::vector<int> takenAnimals;   // recent animal indices
+};
+
+enum class Death { None, Obstacle, Missile, Fell, PushedOff };
+
+struct Outcome {
+    Death death = Death::None;
+    int what = 0;       // obstacle kind
+    double where = 0;   // course x
+};
+
+bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+class Stepper {
+public:
+    Stepper(const Course& course, RunResult& result, bool collect) : _c(course), _r(result), _collect(collect) {}
+
+    // One update of the run layer at this scroll, with everything it tests after the move.
+    Outcome update(Node& n, double scroll, double dt) const {
+        stepHero(n.hero, _c, scroll, dt);
+        const Hero& h = n.hero;
+        const double px = h.x + scroll;
+        if (h.x < -60) return {Death::PushedOff, 0, px};
+        if (h.y < -100) return {Death::Fell, 0, px};
+        const bool duck = h.state == kDucking;
+        const Box rockBox{px - 2.5, h.y + 5, 5, duck ? 32.0 : 80.0};
+        for (int i : _c.hazardsNear(px)) {
+            const Hazard& z = _c.hazards[i];
+            double w, ht;
+            if (!overlap(z.box, rockBox, w, ht)) continue;
+            if (!z.points) return {Death::Obstacle, z.id, z.x};
+            const double m = (z.box.w - (std::max({z.pts[0], z.pts[2], z.pts[4]}) - std::min({z.pts[0], z.pts[2], z.pts[4]}))) / 2;
+            for (int k = 0; k < 3; ++k)
+                if (overlap({z.pts[2 * k] - m, z.pts[2 * k + 1] - m, 2 * m, 2 * m}, rockBox, w, ht)) return {Death::Obstacle, z.id, z.x};
+        }
+        const Box missileBox{h.x - 22.5, h.y + 5, 45, duck ? 32.0 : 80.0};
+        for (const Missile& m : _c.missiles) {
+            if (scroll < m.markX) continue;
+            const double mx = 800 + kMissileWidth / 2 - 2 * (scroll - m.markX);
+            if (mx < -kMissileWidth / 2) continue;
+            double w, ht;
+            if (overlap({mx - 0.4 * kMissileWidth, m.y - 0.4 * kMissileHeight, 0.6 * kMissileWidth, 0.7 * kMissileHeight}, missileBox, w, ht))
+                return {Death::Missile, 19, m.markX};
+        }
+        if (_collect) {
+            collectCoin(n, px, h.y + 5, duck);
+            collectAnimal(n, px, h.y, duck);
+        }
+        return {};
+    }
+
+private:
+    void collectCoin(Node& n, double px, double py, bool duck) const {
+        const Box pick{px + 10 - 32.5, py, 65, duck ? 47.5 : 95.0};
+        const int col = int(std::floor((px + 10) / kTile));
+        if (col < 0 || col >= int(_c.coinColumns.size())) return;
+        for (int row = 0; row < kRows; ++row) {
+            if (!_c.coinColumns[col][row]) continue;
+            const int key = col * kRows + row;
+            double w, h;
+            if (!overlap({double(col * kTile), double((kRows - 1 - row) * kTile), double(kTile), double(kTile)}, pick, w, h)) continue;
+            _r.coinReached[key] = true;
+            if (contains(n.takenCoins, key)) continue;
+            n.takenCoins.push_back(key);
+            ++n.coins;
+            ++n.score;
+            return;   // one coin a frame
+        }
+    }
+
+    void collectAnimal(Node& n, double px, double hy, bool duck) const {
+        const Box eat{px - 37.5, hy, 75, duck ? 38.0 : 95.0};
+        const auto& near = _c.animalsNear(px);
+        for (auto it = near.rbegin(); it != near.rend(); ++it) {
+            double w, h;
+            if (!overlap(_c.animals[*it].box, eat, w, h)) continue;
+            _r.animalReached[*it] = true;
+            if (contains(n.takenAnimals, *it)) continue;
+            n.takenAnimals.push_back(*it);
+            ++n.animals[_c.animals[*it].id];
+            n.score += kAnimalWeight;
+            return;   // one animal a frame
+        }
+    }
+
+    const Course& _c;
+    RunResult& _r;
+    bool _collect;
+};
+
+std::uint64_t keyOf(const Hero& h) {
+    const auto q = [](double v, double step) { return std::uint64_t(std::int64_t(std::lround(v / step)) & 0xFFFF); };
+    return q(h.x, 1) | q(h.y, 2) << 16 | q(h.vy, 20) << 32 | std::uint64_t(h.state) << 48 |
+           std::uint64_t(h.duckHeld) << 52 | std::uint64_t(h.grounded) << 53;
+}
+
+void forgetOld(Node& n, double px) {
+    const int oldColumn = int(std::floor((px - 80) / kTile));
+    std::erase_if(n.takenCoins, [&](int key) { return key / kRows < oldColumn; });
+    if (n.takenAnimals.size() > 8) n.takenAnimals.erase(n.takenAnimals.begin(), n.takenAnimals.end() - 8);
+}
+
+std::string deathText(const Outcome& o) {
+    switch (o.death) {
+    case Death::Obstacle: return "every way hits the " + std::string(kindName(o.what)) + " at " + describeCourseX(o.where);
+    case Death::Missile: return "every way is hit by the missile of the mark at " + describeCourseX(o.where);
+    case Death::Fell: return "every way falls into the gap near " + describeCourseX(o.where);
+    case Death::PushedOff: return "a wall pushes every way off the screen near " + describeCourseX(o.where);
+    case Death::None: break;
+    }
+    return "no way through";
+}
+
+} // namespace
+
+std::string describeCourseX(double x) {
+    if (x < kLeadIn) return "the start of piece 1";
+    const int piece = int((x - kLeadIn) / kPieceWidth) + 1;
+    const int local = int(std::lround(x - kLeadIn - (piece - 1) * kPieceWidth));
+    return "piece " + std::to_string(piece) + " x " + std::to_string(local) + " (column " + std::to_string(local / kTile + 1) + ")";
+}
+
+RunResult searchRun(const Course& course, const RunOptions& options) {
+    RunResult result;
+    result.coinReached.assign(course.coinColumns.size() * kRows, false);
+    result.animalReached.assign(course.animals.size(), false);
+    const Stepper stepper(course, result, options.collect);
+
+    // The hero arrives running on the lead-in, 100 units before the first piece.
+    double scroll = kLeadIn - 100 - kHeroHomeX;
+    std::vector<Node> nodes(1);
+    std::unordered_map<std::uint64_t, int> index;
+    std::vector<Node> next;
+    while (scroll + kHeroHomeX < course.length + 60) {
+        ++result.frames;
+        next.clear();
+        index.clear();
+        Outcome lastDeath;
+        double lastDeathX = -1;
+        for (const Node& n : nodes) {
+            const bool airPress = result.frames % options.airPressEvery == 0;
+            // 0 no input, 1 jump press, 2 switch the duck area
+            for (int action = 0; action < 3; ++action) {
+                Node child = n;
+                if (action == 1) {
+                    const bool first = n.hero.state == kRunning || n.hero.state == kDucking;
+                    if (first && !n.hero.grounded && !airPress) continue;
+                    if (!first && (!options.doubleJump || !airPress)) continue;
+                    if (!pressJump(child.hero)) continue;
+                    // The jump steps the update once at once with 0.05 s, before this frame's scroll.
+                    const Outcome o = stepper.update(child, scroll, kJumpStep);
+                    if (o.death != Death::None) {
+                        if (o.where >= lastDeathX) { lastDeath = o; lastDeathX = o.where; }
+                        continue;
+                    }
+                }
+                if (action == 2) {
+                    if (!n.hero.grounded) continue;
+                    child.hero.duckHeld = !child.hero.duckHeld;
+                }
+                const Outcome o = stepper.update(child, scroll + kScrollStep, kFrame);
+                if (o.death != Death::None) {
+                    if (o.where >= lastDeathX) { lastDeath = o; lastDeathX = o.where; }
+                    continue;
+                }
+                forgetOld(child, child.hero.x + scroll + kScrollStep);
+                const std::uint64_t key = keyOf(child.hero);
+                const auto found = index.find(key);
+                if (found == index.end()) {
+                    index.emplace(key, int(next.size()));
+                    next.push_back(std::move(child));
+                } else if (next[found->second].score < child.score) {
+                    next[found->second] = std::move(child);
+                }
+            }
+        }
+        scroll += kScrollStep;
+        if (next.empty()) {
+            result.blocker = deathText(lastDeath);
+            result.reached = lastDeathX;
+            return result;
+        }
+        // Keep the search bounded: when too many hero states are alive, the richest survive.
+        if (next.size() > kMaxNodes) {
+            std::nth_element(next.begin(), next.begin() + kMaxNodes, next.end(),
+                             [](const Node& a, const Node& b) { return a.score > b.score; });
+            next.resize(kMaxNodes);
+        }
+        nodes.swap(next);
+        double furthest = 0;
+        for (const Node& n : nodes) furthest = std::max(furthest, n.hero.x + scroll);
+        result.reached = furthest;
+    }
+    const Node* best = &nodes.front();
+    for (const Node& n : nodes)
+        if (n.score > best->score) best = &n;
+    result.passed = true;
+    result.coins = best->coins;
+    for (int k = 0; k < 25; ++k) result.animals[k] = best->animals[k];
+    return result;
+}
+
+} // namespace maps
