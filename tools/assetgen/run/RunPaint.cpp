@@ -10,6 +10,17 @@ void fillInk(Canvas& c, const Rgba& fill, double lineWidth) {
     c.fillAndOutline(kInk, lineWidth);
 }
 
+void fillOverOutline(Canvas& c, const Rgba& outline, double lineWidth) {
+    cairo_t* cr = c.cr();
+    cairo_pattern_t* source = cairo_pattern_reference(cairo_get_source(cr));
+    c.setColor(outline);
+    cairo_set_line_width(cr, lineWidth * 2);
+    cairo_stroke_preserve(cr);
+    cairo_set_source(cr, source);
+    cairo_fill(cr);
+    cairo_pattern_destroy(source);
+}
+
 void fillShadedInk(Canvas& c, const Rgba& base, double y0, double y1, double lineWidth) {
     c.fillShaded(base, kInk, lineWidth, y0, y1);
 }

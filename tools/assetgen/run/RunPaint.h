@@ -13,6 +13,9 @@ inline const Rgba kInk = Rgba::hex(0x2b1d1a);
 
 // Fills the current path with a solid colour and outlines it with the ink.
 void fillInk(Canvas& c, const Rgba& fill, double lineWidth = 2.5);
+// Fills the current path with the current source over an outline stroked beneath it, so shapes
+// made of overlapping circles get one outline around their union.
+void fillOverOutline(Canvas& c, const Rgba& outline, double lineWidth = 2.5);
 // Fills the current path with a top-light vertical gradient of `base` over [y0, y1] and outlines it.
 void fillShadedInk(Canvas& c, const Rgba& base, double y0, double y1, double lineWidth = 2.5);
 // Fills the current path with a radial gradient lit from the upper left of the circle (cx, cy, r).
