@@ -45,9 +45,11 @@ Canvas carPicture(int id) {
 }
 
 // The info panel: children are placed up to (371, 300), so it is 396 x 330.
+// The game writes the hero and car figures in plain white system-font text, so the panel's face
+// is a deep blue that white reads well on.
 Canvas infoPanel() {
     Canvas c(396, 330);
-    panel(c, 0, 0, 396, 330, kPanelBlue, Rgba::hex(0xdff0ff));
+    panel(c, 0, 0, 396, 330, Rgba::hex(0x5a8ad8), Rgba::hex(0x23509a));
     return c;
 }
 
@@ -72,7 +74,7 @@ Canvas pageArrow(bool left) {
 
 Canvas description(const std::vector<std::string>& text) {
     Canvas c(160, 90);
-    lines(c, text, 80, 45, 14, 22, 154, Rgba::hex(0x24509a), kWhite, 2);
+    lines(c, text, 80, 45, 14, 22, 154, kWhite, kInk, 2);
     return c;
 }
 
@@ -80,25 +82,45 @@ Canvas description(const std::vector<std::string>& text) {
 // second at 0.75 x width, 0.22 x height, so each caption ends just left of its value.
 Canvas heroCaptions() {
     Canvas c(140, 60);
-    drawDashBolt(c, 12, 13, 20);
-    labelAligned(c, "START DASH", 140, 13, 14, 1, kWhite, kInk, 2);
+    labelAligned(c, "START DASH", 140, 13, 14, 1, kGold.lighter(0.3), kInk, 2);
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
-    const double hx = 26, hy = 47;
+    const double hx = 36, hy = 47;
     cairo_move_to(cr, hx, hy + 7);
     cairo_curve_to(cr, hx - 12, hy - 2, hx - 6, hy - 11, hx, hy - 4);
     cairo_curve_to(cr, hx + 6, hy - 11, hx + 12, hy - 2, hx, hy + 7);
     c.setColor(kRed);
     c.fillAndOutline(kInk, 2);
-    labelAligned(c, "LIFE", 84, 47, 14, 1, kWhite, kInk, 2);
+    labelAligned(c, "LIFE", 84, 47, 14, 1, kGold.lighter(0.3), kInk, 2);
     return c;
 }
 
-// Car captions: level row at the top, life row at the bottom; values follow at x 116.
+// Car captions, centred at (224, 216) of the panel: level row 30 above the middle, life row 30
+// below. The game writes each value in white ending at panel x 280 and then " / max" in dark
+// blue, so each row gets a pill: dark under the value, light under the maximum.
+constexpr int kCarCaptionW = 232, kCarCaptionH = 84;
+constexpr double kValueSplit = 280 - (224 - kCarCaptionW / 2.0);
+
 Canvas carCaptions() {
-    Canvas c(120, 84);
-    labelAligned(c, "LEVEL", 4, 12, 15, 0, kWhite, kInk, 2);
-    labelAligned(c, "LIFE", 4, 72, 15, 0, kWhite, kInk, 2);
+    Canvas c(kCarCaptionW, kCarCaptionH);
+    cairo_t* cr = c.cr();
+    for (double y : {12.0, 72.0}) {
+        cairo_new_path(cr);
+        c.roundedRect(kValueSplit - 44, y - 12, 44 + 60, 24, 12);
+        c.setColor(Rgba::hex(0xe8f2ff));
+        c.fillAndOutline(kInk, 2);
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, kValueSplit, kCarCaptionH);
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        c.roundedRect(kValueSplit - 44, y - 12, 44 + 60, 24, 12);
+        c.setColor(Rgba::hex(0x14204a));
+        c.fillAndOutline(kInk, 2);
+        cairo_restore(cr);
+    }
+    labelAligned(c, "LEVEL", kValueSplit - 48, 12, 14, 1, kGold.lighter(0.3), kInk, 2);
+    labelAligned(c, "LIFE", kValueSplit - 48, 72, 14, 1, kGold.lighter(0.3), kInk, 2);
     return c;
 }
 
@@ -190,7 +212,7 @@ void drawGarageArt(AssetSink& sink) {
         save(sink, "zhuangbei/hero_" + n + ".png", heroPicture(id));
         save(sink, "zhuangbei/car_" + n + ".png", carPicture(id));
         save(sink, "zhuangbei/name_hero_" + n + ".png", textPicture(170, 34, kHeroes[id - 1].name, kGold.lighter(0.3)));
-        save(sink, "zhuangbei/name_car_" + n + ".png", textPicture(180, 34, kCars[id - 1].name, kGold.lighter(0.3)));
+        save(sink, "zhuangbei/name_car_" + n + ".png", textPicture(140, 30, kCars[id - 1].name, kGold.lighter(0.3)));
         save(sink, "zhuangbei/hero_info_jieshao_" + n + ".png", description(kHeroes[id - 1].about));
         save(sink, "zhuangbei/car_info_jieshao_" + n + ".png", description(kCars[id - 1].about));
     }

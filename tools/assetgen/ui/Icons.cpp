@@ -175,15 +175,17 @@ void drawStar(Canvas& c, double cx, double cy, double s, bool filled) {
 void drawLock(Canvas& c, double cx, double cy, double s) {
     cairo_t* cr = c.cr();
     const double k = s / 2;
+    // shackle: a thick steel loop above the body
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy - k * 0.2, k * 0.45, M_PI, 2 * M_PI);
-    cairo_set_line_width(cr, k * 0.22);
+    cairo_move_to(cr, cx - k * 0.45, cy - k * 0.1);
+    cairo_line_to(cr, cx - k * 0.45, cy - k * 0.4);
+    cairo_arc(cr, cx, cy - k * 0.4, k * 0.45, M_PI, 2 * M_PI);
+    cairo_line_to(cr, cx + k * 0.45, cy - k * 0.1);
     c.setColor(kInk);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy - k * 0.2, k * 0.45, M_PI, 2 * M_PI);
-    cairo_set_line_width(cr, k * 0.12);
-    c.setColor(Rgba::hex(0xc9ced8));
+    cairo_set_line_width(cr, k * 0.3);
+    cairo_stroke_preserve(cr);
+    c.setVerticalGradient(cy - k, Rgba::hex(0xf0f2f6), cy, Rgba::hex(0x8a92a2));
+    cairo_set_line_width(cr, k * 0.16);
     cairo_stroke(cr);
     glossyBox(c, cx - k * 0.75, cy - k * 0.22, k * 1.5, k * 1.15, k * 0.2, Rgba::hex(0xffb21a), lw(s));
     cairo_new_path(cr);
@@ -365,35 +367,48 @@ void cheeks(Canvas& c, double cx, double cy, double k, double spread) {
 void drawLlama(Canvas& c, double cx, double cy, double s) {
     cairo_t* cr = c.cr();
     const double k = s / 2;
-    const Rgba wool = Rgba::hex(0xf6ead2);
-    // ears
-    for (int side : {-1, 1}) {
+    const Rgba wool = Rgba::hex(0xfaf0dc);
+    // the whole animal in profile, facing right: legs, woolly body, a colourful blanket, long neck
+    for (double lx : {-0.5, -0.25, 0.15, 0.4}) {
         cairo_new_path(cr);
-        c.ellipse(cx + side * k * 0.38, cy - k * 0.72, k * 0.12, k * 0.28);
-        c.setColor(wool.darker(0.08));
-        c.fillAndOutline(kInk, lw(s));
+        c.roundedRect(cx + lx * k - k * 0.08, cy + k * 0.35, k * 0.16, k * 0.6, k * 0.06);
+        c.setColor(wool.darker(0.1));
+        c.fillAndOutline(kInk, lw(s) * 0.8);
     }
-    // long head
     cairo_new_path(cr);
-    c.roundedRect(cx - k * 0.45, cy - k * 0.6, k * 0.9, k * 1.5, k * 0.42);
-    c.setVerticalGradient(cy - k, wool, cy + k, wool.darker(0.15));
+    c.ellipse(cx - k * 0.08, cy + k * 0.25, k * 0.62, k * 0.35);
+    c.setVerticalGradient(cy - k * 0.1, wool, cy + k * 0.6, wool.darker(0.12));
     c.fillAndOutline(kInk, lw(s));
-    // fluffy fringe
     cairo_new_path(cr);
-    for (int i = 0; i < 4; ++i) c.circle(cx - k * 0.3 + i * k * 0.2, cy - k * 0.55, k * 0.16);
-    c.setColor(Rgba::hex(0xfffaf0));
-    c.fillAndOutline(kInk, lw(s) * 0.8);
-    // muzzle
+    c.roundedRect(cx - k * 0.38, cy - k * 0.02, k * 0.55, k * 0.3, k * 0.08);
+    c.setColor(Rgba::hex(0xe8393a));
+    c.fillAndOutline(kInk, lw(s) * 0.7);
     cairo_new_path(cr);
-    c.ellipse(cx, cy + k * 0.5, k * 0.34, k * 0.26);
-    c.setColor(Rgba::hex(0xe7c9a6));
-    c.fillAndOutline(kInk, lw(s) * 0.8);
+    cairo_rectangle(cr, cx - k * 0.38, cy + k * 0.08, k * 0.55, k * 0.08);
+    c.setColor(Rgba::hex(0xffd21a));
+    cairo_fill(cr);
+    // neck and head
     cairo_new_path(cr);
-    c.ellipse(cx - k * 0.12, cy + k * 0.45, k * 0.05, k * 0.04);
-    c.ellipse(cx + k * 0.12, cy + k * 0.45, k * 0.05, k * 0.04);
+    c.roundedRect(cx + k * 0.3, cy - k * 0.62, k * 0.3, k * 0.95, k * 0.14);
+    c.setVerticalGradient(cy - k, wool, cy + k * 0.3, wool.darker(0.1));
+    c.fillAndOutline(kInk, lw(s));
+    cairo_new_path(cr);
+    c.ellipse(cx + k * 0.55, cy - k * 0.62, k * 0.3, k * 0.2);
+    c.setColor(wool);
+    c.fillAndOutline(kInk, lw(s));
+    for (double ex : {0.36, 0.5}) {
+        cairo_new_path(cr);
+        c.ellipse(cx + ex * k, cy - k * 0.9, k * 0.06, k * 0.15);
+        c.setColor(wool.darker(0.08));
+        c.fillAndOutline(kInk, lw(s) * 0.7);
+    }
+    cairo_new_path(cr);
+    c.circle(cx + k * 0.55, cy - k * 0.66, k * 0.06);
     c.setColor(kInk);
     cairo_fill(cr);
-    eyesAndSmile(c, cx, cy + k * 0.05, k, 0.22);
+    cairo_new_path(cr);
+    c.ellipse(cx + k * 0.78, cy - k * 0.58, k * 0.04, k * 0.03);
+    cairo_fill(cr);
 }
 
 void drawBear(Canvas& c, double cx, double cy, double s) {

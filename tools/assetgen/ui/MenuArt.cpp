@@ -70,21 +70,22 @@ Canvas backButton() {
     return c;
 }
 
+// The mission tip badge sits at 0.87 x width, 0.6 x height, so the icon keeps to the left and
+// the caption to the bottom, out of its way.
 Canvas missionsButton() {
-    Canvas c(120, 60);
-    glossyBox(c, 3, 3, 114, 53, 18, kOrange);
+    Canvas c(104, 64);
+    glossyBox(c, 3, 3, 98, 57, 18, kOrange);
     cairo_t* cr = c.cr();
-    // a clipboard with a tick
     cairo_new_path(cr);
-    c.roundedRect(12, 11, 28, 36, 4);
+    c.roundedRect(28, 8, 26, 30, 4);
     c.setColor(kCream);
     c.fillAndOutline(kInk, 2.5);
     cairo_new_path(cr);
-    c.roundedRect(19, 7, 14, 8, 3);
+    c.roundedRect(34, 5, 14, 7, 3);
     c.setColor(Rgba::hex(0x8a5a2b));
     c.fillAndOutline(kInk, 2);
-    drawTick(c, 26, 30, 20);
-    label(c, "MISSIONS", 79, 29, 15, 74, kWhite, kInk, 2.5);
+    drawTick(c, 41, 25, 18);
+    label(c, "MISSIONS", 52, 49, 14, 84, kWhite, kInk, 2.5);
     return c;
 }
 
@@ -144,18 +145,22 @@ Canvas modeCard(const Rgba& base, const std::string& name, const std::string& hi
 Canvas classicButton() {
     Canvas c = modeCard(kBlue, "CLASSIC", "run as far as you can");
     cairo_t* cr = c.cr();
-    // an endless road running away to the horizon
+    // an endless road running away to the horizon between green verges
     cairo_save(cr);
     cairo_new_path(cr);
     c.roundedRect(18, 20, 168, 150, 20);
     cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 18, 80, 168, 92);
+    c.setVerticalGradient(80, Rgba::hex(0x8fe06a), 172, Rgba::hex(0x3a9a3a));
+    cairo_fill(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, 92, 80);
     cairo_line_to(cr, 112, 80);
     cairo_line_to(cr, 186, 172);
     cairo_line_to(cr, 18, 172);
     cairo_close_path(cr);
-    c.setVerticalGradient(80, Rgba::hex(0xb08a5a), 172, Rgba::hex(0x6a4a2a));
+    c.setVerticalGradient(80, Rgba::hex(0x8a93a8), 172, Rgba::hex(0x4a5068));
     c.fillAndOutline(kInk, 2.5);
     for (int i = 0; i < 4; ++i) {
         const double y0 = 84 + i * i * 6 + i * 8, y1 = y0 + 4 + i * 3;
@@ -166,7 +171,7 @@ Canvas classicButton() {
     }
     cairo_restore(cr);
     label(c, "\u221e", 152, 50, 44, 60, kGold.lighter(0.3), kInk, 3);
-    drawHero(c, 1, 84, 166, 112);
+    drawHero(c, 1, 60, 168, 100);
     return c;
 }
 

@@ -125,8 +125,8 @@ Canvas bonusBanner() {
     ribbon(c, 30, 82, 440, 52, kPurple);
     headline(c, "SUPER BONUS!", 250, 56, 70, 460, Rgba::hex(0xfffbd0), Rgba::hex(0xffa81a));
     label(c, "grab every coin!", 250, 112, 22, 300, kWhite, kInk, 2.5);
-    drawCoin(c, 36, 36, 40);
-    drawCoin(c, 466, 40, 36);
+    drawCoin(c, 34, 112, 34);
+    drawCoin(c, 466, 112, 34);
     return c;
 }
 
