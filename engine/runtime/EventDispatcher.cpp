@@ -110,6 +110,15 @@ void EventDispatcher::clearInput() {
     }
 }
 
+void EventDispatcher::forgetClaims(int touchId) {
+    for (EventListener* listener : _listeners) {
+        if (listener != nullptr && listener->getType() == EventListener::Type::TouchOneByOne) {
+            auto& claims = static_cast<EventListenerTouchOneByOne*>(listener)->_claimedTouchIds;
+            claims.erase(std::remove(claims.begin(), claims.end(), touchId), claims.end());
+        }
+    }
+}
+
 void EventDispatcher::dispatchQueued(Scene* scene) {
     // Input queued by a callback waits for the next frame.
     std::vector<QueuedInput> inputs;
@@ -206,6 +215,8 @@ void EventDispatcher::dispatchTouches(Phase phase, const std::vector<TouchPoint>
         if (repeated) continue;
         auto it = _touches.find(point.id);
         if (phase == Phase::Began) {
+            // A finger that starts again without having ended: forget who held the old one.
+            if (it != _touches.end()) forgetClaims(point.id);
             _touches[point.id] = std::make_unique<Touch>(point.id, point.location);
             touches.push_back(_touches[point.id].get());
         } else if (it != _touches.end()) {

@@ -75,6 +75,7 @@ private:
     void dispatchKey(Phase phase, int keyCode);
     std::vector<EventListener*> listenersInPriorityOrder(int type) const;
     bool canHear(const EventListener* listener) const;
+    void forgetClaims(int touchId);
     void deliverOneByOne(Phase phase, EventListenerTouchOneByOne* listener, Touch* touch,
                          bool& swallowed);
 

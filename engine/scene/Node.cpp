@@ -146,8 +146,10 @@ void Node::detachChild(std::size_t index, bool cleanup) {
     if (cleanup) {
         child->cleanup();
     }
-    // onExit may have changed the list; find the child again.
-    auto it = std::find(_children.begin(), _children.end(), child);
+    // onExit may have changed the list; find the child again (usually still at `index`).
+    auto it = (index < _children.size() && _children[index] == child)
+                  ? _children.begin() + static_cast<std::ptrdiff_t>(index)
+                  : std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
         _children.erase(it);
         child->_parent = nullptr;
@@ -170,8 +172,16 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     // Game code run by onExit may add or remove children; work from a retained snapshot.
     std::vector<Node*> snapshot = _children;
     for (Node* child : snapshot) child->retain();
-    for (Node* child : snapshot) {
-        if (child->_parent == this) removeChild(child, cleanup);
+    // From the back, so each removal is a cheap erase at the end of the list.
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+        Node* child = *it;
+        if (child->_parent != this) continue;
+        const std::size_t last = _children.size() - 1;
+        if (_children[last] == child) {
+            detachChild(last, cleanup);
+        } else {
+            removeChild(child, cleanup);
+        }
     }
     for (Node* child : snapshot) child->release();
 }

@@ -188,6 +188,18 @@ TEST_F(Input, TouchesOfUnknownFingersAndNonFinitePointsAreDropped) {
     EXPECT_EQ(journal, (std::vector<std::string>{"n began"}));
 }
 
+TEST_F(Input, AFingerThatBeginsAgainBelongsToWhoeverClaimsItThen) {
+    Node* node = addNode(scene);
+    int begins = 0;
+    EventListenerTouchOneByOne* l = oneByOne(node, "n", true, true);
+    l->onTouchBegan = [&](Touch*, Event*) { journal.push_back("n began"); return ++begins == 1; };
+    dispatcher().touchesBegan({{5, Vec2(1, 1)}});
+    dispatcher().touchesBegan({{5, Vec2(2, 2)}});  // the host lost the end of the first one
+    dispatcher().touchesMoved({{5, Vec2(3, 3)}});
+    stepFrames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"n began", "n began"}));
+}
+
 TEST(ViewMapping, ExactFitStretchesEachAxis) {
     struct Case { float frameW, frameH, windowX, windowY, designX, designY; };
     const Case cases[] = {
