@@ -1,6 +1,8 @@
 #include "ui/Figures.h"
 
+#include "run/HeroPainter.h"
 #include "run/HeroPortrait.h"
+#include "run/HeroPoses.h"
 #include "ui/UiPaint.h"
 
 #include <cmath>
@@ -18,6 +20,18 @@ void drawHero(Canvas& c, int id, double cx, double feetY, double height) {
     cairo_translate(cr, cx - kPortraitFeetX * s, feetY - kPortraitFeetY * s);
     cairo_scale(cr, s, s);
     drawHeroPortrait(c, id);
+    cairo_restore(cr);
+}
+
+void drawRunningHero(Canvas& c, int id, int frame, double cx, double feetY, double height) {
+    // The run painter draws around the feet in run units, where a hero stands this tall.
+    constexpr double kRunHeroHeight = 84;
+    const double s = height / kRunHeroHeight;
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, cx, feetY);
+    cairo_scale(cr, s, s);
+    HeroPainter::paint(c, id, heroposes::run(frame));
     cairo_restore(cr);
 }
 

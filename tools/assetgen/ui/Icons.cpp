@@ -366,7 +366,7 @@ void cheeks(Canvas& c, double cx, double cy, double k, double spread) {
 
 void drawLlama(Canvas& c, double cx, double cy, double s) {
     cairo_t* cr = c.cr();
-    const double k = s / 2;
+    const double k = s * 0.58;  // the profile is slimmer than the other heads, so it is drawn larger
     const Rgba wool = Rgba::hex(0xfaf0dc);
     // the whole animal in profile, facing right: legs, woolly body, a colourful blanket, long neck
     for (double lx : {-0.5, -0.25, 0.15, 0.4}) {

@@ -22,9 +22,9 @@ Canvas loadingBackground() {
     c.setVerticalGradient(400, Rgba::hex(0xb08a5a), 428, Rgba::hex(0x7a5a3a));
     c.fillAndOutline(kInk, 3);
     for (int i = 0; i < 7; ++i) drawCoin(c, 420 + i * 50, 340 - 30 * std::sin(i * 0.55), 30);
-    drawHero(c, 2, 330, 402, 120);
-    drawHero(c, 3, 200, 402, 130);
-    drawHero(c, 1, 470, 402, 120);
+    drawRunningHero(c, 3, 2, 200, 402, 130);
+    drawRunningHero(c, 2, 3, 330, 402, 120);
+    drawRunningHero(c, 1, 1, 470, 402, 120);
     label(c, "LOADING...", 680, 455, 30, 220, kWhite);
     return c;
 }

@@ -171,7 +171,7 @@ Canvas classicButton() {
     }
     cairo_restore(cr);
     label(c, "\u221e", 152, 50, 44, 60, kGold.lighter(0.3), kInk, 3);
-    drawHero(c, 1, 60, 168, 100);
+    drawRunningHero(c, 1, 1, 70, 166, 96);
     return c;
 }
 

@@ -128,7 +128,7 @@ Canvas leaveItem() {
 }
 
 Canvas notEnoughItem() {
-    Canvas c = itemCard("NEED MORE", {"You do not have", "enough rubies yet.", "Run and do missions!"});
+    Canvas c = itemCard("NOT ENOUGH", {"You do not have", "enough rubies yet.", "Run and do missions!"});
     drawRuby(c, 110, 104, 110);
     cairo_t* cr = c.cr();
     // a sad face on the ruby
@@ -191,7 +191,7 @@ void drawShopArt(AssetSink& sink) {
         {"shop/title_hero2.png", "NEW HERO"},       {"shop/title_hero3.png", "NEW HERO"},
         {"shop/title_car1.png", "CITY CAR"},        {"shop/title_shatanche.png", "BEACH BUGGY"},
         {"shop/title_zhuangjiache.png", "ARMOURED CAR"}, {"shop/title_ruby5000.png", "RUBY PACK"},
-        {"shop/title_close.png", "LEAVE GAME?"},    {"shop/title_less.png", "NOT ENOUGH RUBIES"},
+        {"shop/title_close.png", "LEAVE GAME?"},    {"shop/title_less.png", "NEED RUBIES"},
     };
     for (const Title& t : titles) save(sink, t.path, textPicture(250, 40, t.text, kWhite));
     save(sink, "shop/item_huoli.png", rocketsItem());
