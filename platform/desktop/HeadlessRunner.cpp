@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/audio/NullAudio.h"
+#include "engine/base/Log.h"
 #include "platform/desktop/GameSession.h"
 #include "platform/desktop/ScriptFile.h"
 #include "platform/desktop/SdlRenderer.h"
@@ -23,7 +24,13 @@ int HeadlessRunner::run(engine::Application& app) {
     {
         GameSession session(_options, std::make_unique<engine::NullAudio>(), app);
         session.setScreenshotRenderer([&]() {
-            if (!renderer) renderer = SdlRenderer::offscreen(800, 480, !_options.softwareRenderer);
+            if (!renderer) {
+                renderer = SdlRenderer::offscreen(800, 480, !_options.softwareRenderer);
+                if (renderer) {
+                    engine::log(engine::LogLevel::Info, "headless: screenshots drawn with SDL's %s renderer",
+                                renderer->backendName().c_str());
+                }
+            }
             return renderer.get();
         });
         if (!session.launch()) return 1;
