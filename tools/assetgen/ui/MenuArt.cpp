@@ -41,6 +41,20 @@ Canvas hillBackground() {
     drawSky(c, 7);
     drawHills(c, 190, 13);
     cairo_t* cr = c.cr();
+    // round trees along the far crest, away from the level path
+    const double trees[][3] = {{40, 212, 30}, {90, 200, 24}, {330, 196, 26}, {560, 204, 30}, {610, 194, 22}, {760, 208, 28}};
+    for (auto& t : trees) {
+        cairo_new_path(cr);
+        c.roundedRect(t[0] - t[2] * 0.12, t[1] - t[2] * 0.3, t[2] * 0.24, t[2] * 0.9, 2);
+        c.setColor(Rgba::hex(0x8a5a2b));
+        c.fillAndOutline(kInk, 2);
+        cairo_new_path(cr);
+        c.circle(t[0], t[1] - t[2] * 0.7, t[2] * 0.6);
+        c.circle(t[0] - t[2] * 0.35, t[1] - t[2] * 0.45, t[2] * 0.42);
+        c.circle(t[0] + t[2] * 0.35, t[1] - t[2] * 0.45, t[2] * 0.42);
+        c.setVerticalGradient(t[1] - t[2] * 1.3, Rgba::hex(0x7fd85a), t[1], Rgba::hex(0x2f8a3a));
+        c.fillAndOutline(Rgba::hex(0x1f5a2a), 2);
+    }
     // flowers dotted over the meadow
     for (int i = 0; i < 30; ++i) {
         const double x = std::fmod(i * 137.0, 800), y = 300 + std::fmod(i * 71.0, 170);

@@ -272,11 +272,12 @@ Canvas finalAttack() {
     cairo_new_path(cr);
     cairo_move_to(cr, 900, 0);
     cairo_line_to(cr, 120, 0);
-    for (int i = 0; i <= 14; ++i) {
+    for (int i = 0; i < 14; ++i) {
         const double y = i * 30.0;
-        const double x = 60 + 70 * std::fabs(std::sin(i * 1.3)) + uf(rng) * 30;
-        cairo_line_to(cr, x, y);
-        cairo_line_to(cr, x + 50 + uf(rng) * 30, y + 15);
+        const double tip = 20 + 60 * std::fabs(std::sin(i * 1.3)) + uf(rng) * 30;
+        const double root = tip + 70 + uf(rng) * 30;
+        cairo_curve_to(cr, root, y + 4, tip + 20, y + 6, tip, y + 15);
+        cairo_curve_to(cr, tip + 20, y + 24, root, y + 26, root, y + 30);
     }
     cairo_line_to(cr, 120, 420);
     cairo_line_to(cr, 900, 420);
