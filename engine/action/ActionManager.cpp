@@ -42,7 +42,12 @@ void ActionManager::dropActionAt(Element& element, std::size_t index, bool targe
     } else {
         action->stop();
     }
-    action->release();
+    // An action dropped by its own callback is still running: free it after the loop.
+    if (_updating) {
+        _droppedWhileUpdating.push_back(action);
+    } else {
+        action->release();
+    }
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -127,20 +132,20 @@ void ActionManager::update(float dt) {
         target->retain();
         const std::size_t actionCount = element->actions.size();
         for (std::size_t j = 0; j < actionCount; ++j) {
-            // A callback may have paused or cleaned up the target, or removed this action.
-            if (element->removed || !target->isActive()) break;
             Action* action = element->actions[j];
             if (action == nullptr) continue;
-            action->retain();
             action->step(dt);
-            if (!element->removed && element->actions[j] == action && action->isDone()) {
-                dropActionAt(*element, j);
-            }
-            action->release();
+            // The step's callbacks may have cleaned up or paused the target, or removed
+            // this action; the element itself stays valid until compact().
+            if (element->removed) break;
+            if (element->actions[j] == action && action->isDone()) dropActionAt(*element, j);
+            if (!target->isActive()) break;
         }
         target->release();
     }
     _updating = false;
+    for (Action* action : _droppedWhileUpdating) action->release();
+    _droppedWhileUpdating.clear();
     if (_needsCompaction) compact();
 }
 

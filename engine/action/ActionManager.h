@@ -55,6 +55,7 @@ private:
 
     std::vector<std::unique_ptr<Element>> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;
+    std::vector<Action*> _droppedWhileUpdating;  // released once the frame's loop is over
     bool _updating = false;
     bool _needsCompaction = false;
 };

@@ -34,17 +34,6 @@ AffineTransform AffineTransform::invert() const {
     return r;
 }
 
-AffineTransform AffineTransform::concat(const AffineTransform& t1, const AffineTransform& t2) {
-    AffineTransform r;
-    r.a = t2.a * t1.a + t2.c * t1.b;
-    r.b = t2.b * t1.a + t2.d * t1.b;
-    r.c = t2.a * t1.c + t2.c * t1.d;
-    r.d = t2.b * t1.c + t2.d * t1.d;
-    r.tx = t2.a * t1.tx + t2.c * t1.ty + t2.tx;
-    r.ty = t2.b * t1.tx + t2.d * t1.ty + t2.ty;
-    return r;
-}
-
 AffineTransform AffineTransform::translation(float x, float y) {
     AffineTransform r;
     r.tx = x;

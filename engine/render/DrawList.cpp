@@ -12,13 +12,14 @@ void DrawList::addRect(const AffineTransform& m, const Rect& local, const UvRect
     const Vec2 topLeft = bottomLeft + alongY;
     const Vec2 topRight = bottomRight + alongY;
     // Bottom corners show the region's bottom row (v1): the picture is stored top row first.
-    _quads.push_back(Quad{{Vertex{bottomLeft.x, bottomLeft.y, uv.u0, uv.v1},
-                           Vertex{bottomRight.x, bottomRight.y, uv.u1, uv.v1},
-                           Vertex{topLeft.x, topLeft.y, uv.u0, uv.v0},
-                           Vertex{topRight.x, topRight.y, uv.u1, uv.v0}},
-                          color,
-                          texture,
-                          blend});
+    Quad& quad = nextSlot();
+    quad.v[Quad::BottomLeft] = Vertex{bottomLeft.x, bottomLeft.y, uv.u0, uv.v1};
+    quad.v[Quad::BottomRight] = Vertex{bottomRight.x, bottomRight.y, uv.u1, uv.v1};
+    quad.v[Quad::TopLeft] = Vertex{topLeft.x, topLeft.y, uv.u0, uv.v0};
+    quad.v[Quad::TopRight] = Vertex{topRight.x, topRight.y, uv.u1, uv.v0};
+    quad.color = color;
+    quad.texture = texture;
+    quad.blend = blend;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/base/AffineTransform.h"
@@ -17,20 +18,29 @@ public:
     };
 
     // Forgets every quad (keeps the memory for the next frame).
-    void clear() { _quads.clear(); }
+    void clear() { _count = 0; }
     // Appends a ready quad.
-    void add(const Quad& quad) { _quads.push_back(quad); }
+    void add(const Quad& quad) { nextSlot() = quad; }
     // Appends the node-space rectangle `local` mapped by `nodeToWorld`, showing `uv` of
     // `texture` (or a solid colour when texture is null).
     void addRect(const AffineTransform& nodeToWorld, const Rect& local, const UvRect& uv,
                  const Color4B& color, const Texture* texture, BlendMode blend);
 
-    const std::vector<Quad>& quads() const { return _quads; }
-    std::size_t size() const { return _quads.size(); }
-    bool empty() const { return _quads.empty(); }
+    // This frame's quads, back to front.
+    std::span<const Quad> quads() const { return {_quads.data(), _count}; }
+    std::size_t size() const { return _count; }
+    bool empty() const { return _count == 0; }
 
 private:
+    // Slots stay allocated across frames and are overwritten in place: a frame of a few
+    // thousand quads then costs no allocation and no clearing.
+    Quad& nextSlot() {
+        if (_count == _quads.size()) _quads.emplace_back();
+        return _quads[_count++];
+    }
+
     std::vector<Quad> _quads;
+    std::size_t _count = 0;
 };
 
 }  // namespace engine
