@@ -1,3 +1,8 @@
 #include "common/Modules.h"
+#include "run/BossArmatures.h"
 
-void generateArmatures(AssetSink&) {}
+void generateArmatures(AssetSink& sink) {
+    writeJijiaArmature(sink);
+    writeZBossArmature(sink);
+    writeXBossArmature(sink);
+}
