@@ -10,7 +10,7 @@ namespace ui {
 
 namespace {
 
-struct StripSpec {
+struct DigitStrip {
     const char* path;
     int glyphW;
     int glyphH;
@@ -22,7 +22,7 @@ struct StripSpec {
     double outline;
 };
 
-const StripSpec kStrips[] = {
+const DigitStrip kStrips[] = {
     {"all/lab_gold.png", 16, 22, "0123456789", Rgba::hex(0xffffff), Rgba::hex(0xffe07a), 1.6},
     {"all/lab_1.png", 16, 22, "0123456789:", Rgba::hex(0xffffff), Rgba::hex(0xbfe8ff), 1.6},
     {"lev/labNum.png", 28, 38, "0123456789", Rgba::hex(0xffffff), Rgba::hex(0xfff0a0), 2.6},
@@ -40,7 +40,7 @@ bool isDigit(char g) { return g >= '0' && g <= '9'; }
 
 // The largest font size whose digits, outline included, fit one cell. Wider signs are squeezed
 // into their cell on their own, so they do not make every digit small.
-double glyphSize(cairo_t* cr, const StripSpec& s) {
+double glyphSize(cairo_t* cr, const DigitStrip& s) {
     double size = s.glyphH * 1.2;
     for (; size > 4; size -= 0.25) {
         selectBold(cr, size);
@@ -57,7 +57,7 @@ double glyphSize(cairo_t* cr, const StripSpec& s) {
     return size;
 }
 
-void drawStrip(AssetSink& sink, const StripSpec& s) {
+void drawStrip(AssetSink& sink, const DigitStrip& s) {
     const int count = static_cast<int>(std::char_traits<char>::length(s.glyphs));
     Canvas c(s.glyphW * count, s.glyphH);
     cairo_t* cr = c.cr();
@@ -96,7 +96,7 @@ void drawStrip(AssetSink& sink, const StripSpec& s) {
 }  // namespace
 
 void drawDigitStrips(AssetSink& sink) {
-    for (const StripSpec& s : kStrips) drawStrip(sink, s);
+    for (const DigitStrip& s : kStrips) drawStrip(sink, s);
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // The run's heads-up display: touch pads, pause, the rocket and dash buttons, the energy bar,
 // the gold and distance counters, and the dust puff of a jump.
+#include "ui/AnimalIcons.h"
 #include "ui/Icons.h"
 #include "ui/UiFamilies.h"
 #include "ui/UiPaint.h"

@@ -6,41 +6,24 @@
 
 namespace ui {
 
-namespace {
-
-void poly(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts, double cx, double cy,
-          double k) {
-    bool first = true;
-    for (auto [x, y] : pts) {
-        if (first) cairo_move_to(cr, cx + x * k, cy + y * k);
-        else cairo_line_to(cr, cx + x * k, cy + y * k);
-        first = false;
-    }
-    cairo_close_path(cr);
-}
-
-double lw(double s) { return std::max(1.2, s * 0.06); }
-
-}  // namespace
-
 void drawRuby(Canvas& c, double cx, double cy, double s) {
     cairo_t* cr = c.cr();
     const double k = s / 2;
     cairo_new_path(cr);
-    poly(cr, {{-0.95, -0.3}, {-0.5, -0.8}, {0.5, -0.8}, {0.95, -0.3}, {0, 0.9}}, cx, cy, k);
+    polygon(cr, {{-0.95, -0.3}, {-0.5, -0.8}, {0.5, -0.8}, {0.95, -0.3}, {0, 0.9}}, cx, cy, k);
     c.setVerticalGradient(cy - k, Rgba::hex(0xff5a8a), cy + k, Rgba::hex(0xb0003a));
-    c.fillAndOutline(kInk, lw(s));
+    c.fillAndOutline(kInk, outlineFor(s));
     // facets
     cairo_new_path(cr);
-    poly(cr, {{-0.5, -0.8}, {0.5, -0.8}, {0.3, -0.3}, {-0.3, -0.3}}, cx, cy, k);
+    polygon(cr, {{-0.5, -0.8}, {0.5, -0.8}, {0.3, -0.3}, {-0.3, -0.3}}, cx, cy, k);
     cairo_set_source_rgba(cr, 1, 0.85, 0.9, 0.8);
     cairo_fill(cr);
     cairo_new_path(cr);
-    poly(cr, {{-0.3, -0.3}, {0.3, -0.3}, {0, 0.9}}, cx, cy, k);
+    polygon(cr, {{-0.3, -0.3}, {0.3, -0.3}, {0, 0.9}}, cx, cy, k);
     cairo_set_source_rgba(cr, 1, 0.6, 0.75, 0.55);
     cairo_fill(cr);
     cairo_new_path(cr);
-    poly(cr, {{-0.95, -0.3}, {-0.3, -0.3}, {0, 0.9}}, cx, cy, k);
+    polygon(cr, {{-0.95, -0.3}, {-0.3, -0.3}, {0, 0.9}}, cx, cy, k);
     cairo_set_source_rgba(cr, 0.5, 0, 0.15, 0.25);
     cairo_fill(cr);
     cairo_new_path(cr);
@@ -55,7 +38,7 @@ void drawCoin(Canvas& c, double cx, double cy, double s) {
     cairo_new_path(cr);
     c.circle(cx, cy, r * 0.96);
     c.setVerticalGradient(cy - r, Rgba::hex(0xffe45c), cy + r, Rgba::hex(0xd98a00));
-    c.fillAndOutline(kInk, lw(s));
+    c.fillAndOutline(kInk, outlineFor(s));
     cairo_new_path(cr);
     c.circle(cx, cy, r * 0.68);
     c.setColor(Rgba::hex(0xffb700));
@@ -104,7 +87,7 @@ void drawRocket(Canvas& c, double cx, double cy, double s, double angle) {
         cairo_line_to(cr, -k * 0.62, side * k * 0.12);
         cairo_close_path(cr);
         c.setColor(Rgba::hex(0xe8393a));
-        c.fillAndOutline(kInk, lw(s) * 0.8);
+        c.fillAndOutline(kInk, outlineFor(s) * 0.8);
     }
     // body
     cairo_new_path(cr);
@@ -115,7 +98,7 @@ void drawRocket(Canvas& c, double cx, double cy, double s, double angle) {
     cairo_line_to(cr, -k * 0.62, k * 0.2);
     cairo_close_path(cr);
     c.setVerticalGradient(-k * 0.2, Rgba::hex(0xffffff), k * 0.2, Rgba::hex(0x9aa6b8));
-    c.fillAndOutline(kInk, lw(s) * 0.8);
+    c.fillAndOutline(kInk, outlineFor(s) * 0.8);
     // red nose and window
     cairo_new_path(cr);
     cairo_move_to(cr, k * 0.5, -k * 0.2);
@@ -123,11 +106,11 @@ void drawRocket(Canvas& c, double cx, double cy, double s, double angle) {
     cairo_curve_to(cr, k * 0.95, k * 0.05, k * 0.78, k * 0.19, k * 0.5, k * 0.2);
     cairo_close_path(cr);
     c.setColor(Rgba::hex(0xe8393a));
-    c.fillAndOutline(kInk, lw(s) * 0.8);
+    c.fillAndOutline(kInk, outlineFor(s) * 0.8);
     cairo_new_path(cr);
     c.circle(k * 0.15, 0, k * 0.1);
     c.setColor(Rgba::hex(0x5fd0ff));
-    c.fillAndOutline(kInk, lw(s) * 0.6);
+    c.fillAndOutline(kInk, outlineFor(s) * 0.6);
     cairo_restore(cr);
 }
 
@@ -144,10 +127,10 @@ void drawDashBolt(Canvas& c, double cx, double cy, double s) {
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
-    poly(cr, {{0.15, -1.0}, {-0.45, 0.12}, {0.0, 0.12}, {-0.2, 1.0}, {0.55, -0.22}, {0.1, -0.22}, {0.45, -1.0}},
+    polygon(cr, {{0.15, -1.0}, {-0.45, 0.12}, {0.0, 0.12}, {-0.2, 1.0}, {0.55, -0.22}, {0.1, -0.22}, {0.45, -1.0}},
          cx + k * 0.15, cy, k * 0.95);
     c.setVerticalGradient(cy - k, Rgba::hex(0xfff26a), cy + k, Rgba::hex(0xff9a00));
-    c.fillAndOutline(kInk, lw(s));
+    c.fillAndOutline(kInk, outlineFor(s));
 }
 
 void drawStar(Canvas& c, double cx, double cy, double s, bool filled) {
@@ -157,14 +140,14 @@ void drawStar(Canvas& c, double cx, double cy, double s, bool filled) {
     c.star(cx, cy + r * 0.06, r, r * 0.5);
     if (filled) {
         c.setVerticalGradient(cy - r, Rgba::hex(0xfff27a), cy + r, Rgba::hex(0xffa300));
-        c.fillAndOutline(kInk, lw(s) * 1.1);
+        c.fillAndOutline(kInk, outlineFor(s) * 1.1);
         cairo_new_path(cr);
         c.star(cx - r * 0.05, cy - r * 0.02, r * 0.5, r * 0.25);
         cairo_set_source_rgba(cr, 1, 1, 0.9, 0.55);
         cairo_fill(cr);
     } else {
         c.setVerticalGradient(cy - r, Rgba::hex(0x6b6f86), cy + r, Rgba::hex(0x3b3e52));
-        c.fillAndOutline(kInk, lw(s) * 1.1);
+        c.fillAndOutline(kInk, outlineFor(s) * 1.1);
         cairo_new_path(cr);
         c.star(cx, cy + r * 0.1, r * 0.62, r * 0.31);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
@@ -187,7 +170,7 @@ void drawLock(Canvas& c, double cx, double cy, double s) {
     c.setVerticalGradient(cy - k, Rgba::hex(0xf0f2f6), cy, Rgba::hex(0x8a92a2));
     cairo_set_line_width(cr, k * 0.16);
     cairo_stroke(cr);
-    glossyBox(c, cx - k * 0.75, cy - k * 0.22, k * 1.5, k * 1.15, k * 0.2, Rgba::hex(0xffb21a), lw(s));
+    glossyBox(c, cx - k * 0.75, cy - k * 0.22, k * 1.5, k * 1.15, k * 0.2, Rgba::hex(0xffb21a), outlineFor(s));
     cairo_new_path(cr);
     c.circle(cx, cy + k * 0.22, k * 0.15);
     cairo_move_to(cr, cx - k * 0.07, cy + k * 0.25);
@@ -237,7 +220,7 @@ void drawFlag(Canvas& c, double cx, double cy, double s) {
     cairo_new_path(cr);
     c.roundedRect(cx - k * 0.62, cy - k, k * 0.12, k * 2, k * 0.05);
     c.setColor(Rgba::hex(0x8a5a2b));
-    c.fillAndOutline(kInk, lw(s) * 0.7);
+    c.fillAndOutline(kInk, outlineFor(s) * 0.7);
     const double fx = cx - k * 0.5, fy = cy - k * 0.95, fw = k * 1.3, fh = k * 0.85;
     cairo_new_path(cr);
     cairo_move_to(cr, fx, fy);
@@ -266,7 +249,7 @@ void drawFlag(Canvas& c, double cx, double cy, double s) {
     cairo_curve_to(cr, fx + fw * 0.6, fy + fh * 1.15, fx + fw * 0.3, fy + fh * 0.85, fx, fy + fh);
     cairo_close_path(cr);
     c.setColor(kInk);
-    cairo_set_line_width(cr, lw(s) * 0.8);
+    cairo_set_line_width(cr, outlineFor(s) * 0.8);
     cairo_stroke(cr);
 }
 
@@ -298,7 +281,7 @@ void drawTrophy(Canvas& c, double cx, double cy, double s) {
     cairo_curve_to(cr, cx - k * 0.2, cy + k * 0.15, cx - k * 0.6, cy - k * 0.05, cx - k * 0.6, cy - k * 0.85);
     cairo_close_path(cr);
     c.setVerticalGradient(cy - k, Rgba::hex(0xfff07a), cy + k, Rgba::hex(0xe08a00));
-    c.fillAndOutline(kInk, lw(s));
+    c.fillAndOutline(kInk, outlineFor(s));
     cairo_new_path(cr);
     c.star(cx, cy - k * 0.4, k * 0.25, k * 0.11);
     c.setColor(kWhite);
@@ -314,11 +297,11 @@ void drawWrench(Canvas& c, double cx, double cy, double s) {
     cairo_new_path(cr);
     c.roundedRect(-k * 0.14, -k * 0.45, k * 0.28, k * 1.35, k * 0.12);
     c.setVerticalGradient(-k, Rgba::hex(0xe8ecf2), k, Rgba::hex(0x8892a4));
-    c.fillAndOutline(kInk, lw(s));
+    c.fillAndOutline(kInk, outlineFor(s));
     cairo_new_path(cr);
     cairo_arc(cr, 0, -k * 0.55, k * 0.36, 0, 2 * M_PI);
     c.setVerticalGradient(-k, Rgba::hex(0xe8ecf2), k * 0.2, Rgba::hex(0x8892a4));
-    c.fillAndOutline(kInk, lw(s));
+    c.fillAndOutline(kInk, outlineFor(s));
     cairo_new_path(cr);
     cairo_rectangle(cr, -k * 0.12, -k * 1.0, k * 0.24, k * 0.45);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
@@ -330,240 +313,10 @@ void drawUpArrow(Canvas& c, double cx, double cy, double s, const Rgba& base) {
     cairo_t* cr = c.cr();
     const double k = s / 2;
     cairo_new_path(cr);
-    poly(cr, {{0, -1}, {0.85, -0.05}, {0.35, -0.05}, {0.35, 0.95}, {-0.35, 0.95}, {-0.35, -0.05}, {-0.85, -0.05}},
+    polygon(cr, {{0, -1}, {0.85, -0.05}, {0.35, -0.05}, {0.35, 0.95}, {-0.35, 0.95}, {-0.35, -0.05}, {-0.85, -0.05}},
          cx, cy, k);
     c.setVerticalGradient(cy - k, base.lighter(0.4), cy + k, base.darker(0.2));
-    c.fillAndOutline(kInk, lw(s));
-}
-
-namespace {
-
-void eyesAndSmile(Canvas& c, double cx, double cy, double k, double spread) {
-    cairo_t* cr = c.cr();
-    for (int side : {-1, 1}) {
-        cairo_new_path(cr);
-        c.ellipse(cx + side * k * spread, cy, k * 0.11, k * 0.14);
-        c.setColor(kInk);
-        cairo_fill(cr);
-        cairo_new_path(cr);
-        c.circle(cx + side * k * spread + k * 0.03, cy - k * 0.05, k * 0.045);
-        c.setColor(kWhite);
-        cairo_fill(cr);
-    }
-}
-
-void cheeks(Canvas& c, double cx, double cy, double k, double spread) {
-    cairo_t* cr = c.cr();
-    for (int side : {-1, 1}) {
-        cairo_new_path(cr);
-        c.ellipse(cx + side * k * spread, cy, k * 0.12, k * 0.07);
-        cairo_set_source_rgba(cr, 1, 0.4, 0.45, 0.45);
-        cairo_fill(cr);
-    }
-}
-
-}  // namespace
-
-void drawLlama(Canvas& c, double cx, double cy, double s) {
-    cairo_t* cr = c.cr();
-    const double k = s * 0.58;  // the profile is slimmer than the other heads, so it is drawn larger
-    const Rgba wool = Rgba::hex(0xfaf0dc);
-    // the whole animal in profile, facing right: legs, woolly body, a colourful blanket, long neck
-    for (double lx : {-0.5, -0.25, 0.15, 0.4}) {
-        cairo_new_path(cr);
-        c.roundedRect(cx + lx * k - k * 0.08, cy + k * 0.35, k * 0.16, k * 0.6, k * 0.06);
-        c.setColor(wool.darker(0.1));
-        c.fillAndOutline(kInk, lw(s) * 0.8);
-    }
-    cairo_new_path(cr);
-    c.ellipse(cx - k * 0.08, cy + k * 0.25, k * 0.62, k * 0.35);
-    c.setVerticalGradient(cy - k * 0.1, wool, cy + k * 0.6, wool.darker(0.12));
-    c.fillAndOutline(kInk, lw(s));
-    cairo_new_path(cr);
-    c.roundedRect(cx - k * 0.38, cy - k * 0.02, k * 0.55, k * 0.3, k * 0.08);
-    c.setColor(Rgba::hex(0xe8393a));
-    c.fillAndOutline(kInk, lw(s) * 0.7);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, cx - k * 0.38, cy + k * 0.08, k * 0.55, k * 0.08);
-    c.setColor(Rgba::hex(0xffd21a));
-    cairo_fill(cr);
-    // neck and head
-    cairo_new_path(cr);
-    c.roundedRect(cx + k * 0.3, cy - k * 0.62, k * 0.3, k * 0.95, k * 0.14);
-    c.setVerticalGradient(cy - k, wool, cy + k * 0.3, wool.darker(0.1));
-    c.fillAndOutline(kInk, lw(s));
-    cairo_new_path(cr);
-    c.ellipse(cx + k * 0.55, cy - k * 0.62, k * 0.3, k * 0.2);
-    c.setColor(wool);
-    c.fillAndOutline(kInk, lw(s));
-    for (double ex : {0.36, 0.5}) {
-        cairo_new_path(cr);
-        c.ellipse(cx + ex * k, cy - k * 0.9, k * 0.06, k * 0.15);
-        c.setColor(wool.darker(0.08));
-        c.fillAndOutline(kInk, lw(s) * 0.7);
-    }
-    cairo_new_path(cr);
-    c.circle(cx + k * 0.55, cy - k * 0.66, k * 0.06);
-    c.setColor(kInk);
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    c.ellipse(cx + k * 0.78, cy - k * 0.58, k * 0.04, k * 0.03);
-    cairo_fill(cr);
-}
-
-void drawBear(Canvas& c, double cx, double cy, double s) {
-    cairo_t* cr = c.cr();
-    const double k = s / 2;
-    const Rgba fur = Rgba::hex(0xa8683a);
-    for (int side : {-1, 1}) {
-        cairo_new_path(cr);
-        c.circle(cx + side * k * 0.62, cy - k * 0.58, k * 0.28);
-        c.setColor(fur);
-        c.fillAndOutline(kInk, lw(s));
-        cairo_new_path(cr);
-        c.circle(cx + side * k * 0.62, cy - k * 0.58, k * 0.14);
-        c.setColor(Rgba::hex(0xe8b48a));
-        cairo_fill(cr);
-    }
-    cairo_new_path(cr);
-    c.ellipse(cx, cy + k * 0.05, k * 0.85, k * 0.78);
-    c.setVerticalGradient(cy - k, fur.lighter(0.2), cy + k, fur.darker(0.2));
-    c.fillAndOutline(kInk, lw(s));
-    cairo_new_path(cr);
-    c.ellipse(cx, cy + k * 0.35, k * 0.38, k * 0.28);
-    c.setColor(Rgba::hex(0xf0c9a0));
-    c.fillAndOutline(kInk, lw(s) * 0.7);
-    cairo_new_path(cr);
-    c.ellipse(cx, cy + k * 0.26, k * 0.13, k * 0.09);
-    c.setColor(kInk);
-    cairo_fill(cr);
-    eyesAndSmile(c, cx, cy - k * 0.08, k, 0.34);
-    cheeks(c, cx, cy + k * 0.22, k, 0.58);
-}
-
-void drawFox(Canvas& c, double cx, double cy, double s) {
-    cairo_t* cr = c.cr();
-    const double k = s / 2;
-    const Rgba fur = Rgba::hex(0xff8a2a);
-    for (int side : {-1, 1}) {
-        cairo_new_path(cr);
-        poly(cr, {{side * 0.25, -0.35}, {side * 0.8, -0.95}, {side * 0.85, -0.1}}, cx, cy, k);
-        c.setColor(fur);
-        c.fillAndOutline(kInk, lw(s));
-        cairo_new_path(cr);
-        poly(cr, {{side * 0.42, -0.35}, {side * 0.75, -0.75}, {side * 0.75, -0.25}}, cx, cy, k);
-        c.setColor(Rgba::hex(0x5a2a10));
-        cairo_fill(cr);
-    }
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - k * 0.9, cy - k * 0.2);
-    cairo_curve_to(cr, cx - k * 0.8, cy - k * 0.75, cx + k * 0.8, cy - k * 0.75, cx + k * 0.9, cy - k * 0.2);
-    cairo_curve_to(cr, cx + k * 0.8, cy + k * 0.3, cx + k * 0.3, cy + k * 0.85, cx, cy + k * 0.9);
-    cairo_curve_to(cr, cx - k * 0.3, cy + k * 0.85, cx - k * 0.8, cy + k * 0.3, cx - k * 0.9, cy - k * 0.2);
-    cairo_close_path(cr);
-    c.setVerticalGradient(cy - k, fur.lighter(0.2), cy + k, fur.darker(0.15));
-    c.fillAndOutline(kInk, lw(s));
-    // white cheeks
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - k * 0.85, cy + k * 0.05);
-    cairo_curve_to(cr, cx - k * 0.4, cy + k * 0.05, cx - k * 0.15, cy + k * 0.3, cx, cy + k * 0.88);
-    cairo_curve_to(cr, cx + k * 0.15, cy + k * 0.3, cx + k * 0.4, cy + k * 0.05, cx + k * 0.85, cy + k * 0.05);
-    cairo_curve_to(cr, cx + k * 0.6, cy + k * 0.5, cx + k * 0.3, cy + k * 0.85, cx, cy + k * 0.9);
-    cairo_curve_to(cr, cx - k * 0.3, cy + k * 0.85, cx - k * 0.6, cy + k * 0.5, cx - k * 0.85, cy + k * 0.05);
-    c.setColor(Rgba::hex(0xfff6ea));
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    c.ellipse(cx, cy + k * 0.78, k * 0.12, k * 0.08);
-    c.setColor(kInk);
-    cairo_fill(cr);
-    eyesAndSmile(c, cx, cy - k * 0.05, k, 0.35);
-}
-
-void drawChick(Canvas& c, double cx, double cy, double s) {
-    cairo_t* cr = c.cr();
-    const double k = s / 2;
-    cairo_new_path(cr);
-    poly(cr, {{-0.1, -0.85}, {0.0, -1.05}, {0.08, -0.82}, {0.25, -0.98}, {0.2, -0.75}}, cx, cy, k);
-    c.setColor(Rgba::hex(0xffd21a));
-    c.fillAndOutline(kInk, lw(s) * 0.8);
-    cairo_new_path(cr);
-    c.ellipse(cx, cy + k * 0.02, k * 0.82, k * 0.85);
-    c.setVerticalGradient(cy - k, Rgba::hex(0xfff27a), cy + k, Rgba::hex(0xffb800));
-    c.fillAndOutline(kInk, lw(s));
-    // wing
-    cairo_new_path(cr);
-    c.ellipse(cx - k * 0.55, cy + k * 0.35, k * 0.25, k * 0.32);
-    c.setColor(Rgba::hex(0xffc400));
-    c.fillAndOutline(kInk, lw(s) * 0.7);
-    cairo_new_path(cr);
-    poly(cr, {{-0.2, 0.1}, {0.2, 0.1}, {0, 0.42}}, cx, cy, k);
-    c.setColor(Rgba::hex(0xff7a1a));
-    c.fillAndOutline(kInk, lw(s) * 0.7);
-    eyesAndSmile(c, cx, cy - k * 0.2, k, 0.3);
-    cheeks(c, cx, cy + k * 0.08, k, 0.55);
-}
-
-void drawPanda(Canvas& c, double cx, double cy, double s) {
-    cairo_t* cr = c.cr();
-    const double k = s / 2;
-    for (int side : {-1, 1}) {
-        cairo_new_path(cr);
-        c.circle(cx + side * k * 0.62, cy - k * 0.6, k * 0.26);
-        c.setColor(kInk);
-        cairo_fill(cr);
-    }
-    cairo_new_path(cr);
-    c.ellipse(cx, cy + k * 0.05, k * 0.85, k * 0.78);
-    c.setVerticalGradient(cy - k, kWhite, cy + k, Rgba::hex(0xd8dde6));
-    c.fillAndOutline(kInk, lw(s));
-    for (int side : {-1, 1}) {
-        cairo_new_path(cr);
-        c.ellipse(cx + side * k * 0.33, cy - k * 0.02, k * 0.2, k * 0.25);
-        c.setColor(kInk);
-        cairo_fill(cr);
-        cairo_new_path(cr);
-        c.circle(cx + side * k * 0.31, cy - k * 0.05, k * 0.07);
-        c.setColor(kWhite);
-        cairo_fill(cr);
-    }
-    cairo_new_path(cr);
-    c.ellipse(cx, cy + k * 0.32, k * 0.12, k * 0.08);
-    c.setColor(kInk);
-    cairo_fill(cr);
-}
-
-void drawBossFace(Canvas& c, double cx, double cy, double s) {
-    cairo_t* cr = c.cr();
-    const double k = s / 2;
-    for (int side : {-1, 1}) {
-        cairo_new_path(cr);
-        poly(cr, {{side * 0.45, -0.5}, {side * 0.95, -1.0}, {side * 0.75, -0.3}}, cx, cy, k);
-        c.setColor(Rgba::hex(0xd8dce6));
-        c.fillAndOutline(kInk, lw(s));
-    }
-    glossyBox(c, cx - k * 0.82, cy - k * 0.62, k * 1.64, k * 1.5, k * 0.35, Rgba::hex(0x7a3fc0), lw(s));
-    // angry eyes
-    for (int side : {-1, 1}) {
-        cairo_new_path(cr);
-        poly(cr, {{side * 0.12, -0.12}, {side * 0.6, -0.32}, {side * 0.55, 0.08}, {side * 0.15, 0.1}}, cx, cy, k);
-        c.setColor(Rgba::hex(0xfff03a));
-        c.fillAndOutline(kInk, lw(s) * 0.8);
-        cairo_new_path(cr);
-        c.circle(cx + side * k * 0.34, cy - k * 0.04, k * 0.08);
-        c.setColor(Rgba::hex(0xe8241a));
-        cairo_fill(cr);
-    }
-    // teeth
-    cairo_new_path(cr);
-    c.roundedRect(cx - k * 0.5, cy + k * 0.3, k * 1.0, k * 0.38, k * 0.08);
-    c.setColor(kInk);
-    cairo_fill(cr);
-    for (int i = 0; i < 5; ++i) {
-        cairo_new_path(cr);
-        poly(cr, {{-0.45 + i * 0.2, 0.32}, {-0.35 + i * 0.2, 0.52}, {-0.25 + i * 0.2, 0.32}}, cx, cy, k);
-        c.setColor(kWhite);
-        cairo_fill(cr);
-    }
+    c.fillAndOutline(kInk, outlineFor(s));
 }
 
 }  // namespace ui

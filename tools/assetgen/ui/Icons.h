@@ -1,6 +1,6 @@
 #pragma once
 // Small recognisable things drawn at any size: rubies, coins, rockets, the dash bolt, stars,
-// locks, ticks and the animals of the level goals. Each is drawn around a centre (cairo y down);
+// locks and ticks. Each is drawn around a centre (cairo y down);
 // `s` is the thing's overall size in pixels.
 #include "common/Canvas.h"
 
@@ -21,13 +21,4 @@ void drawFlag(Canvas& c, double cx, double cy, double s);
 void drawTrophy(Canvas& c, double cx, double cy, double s);
 void drawWrench(Canvas& c, double cx, double cy, double s);
 void drawUpArrow(Canvas& c, double cx, double cy, double s, const Rgba& base);
-// Animal heads for the level goals and mission texts.
-void drawLlama(Canvas& c, double cx, double cy, double s);
-void drawBear(Canvas& c, double cx, double cy, double s);
-void drawFox(Canvas& c, double cx, double cy, double s);
-void drawChick(Canvas& c, double cx, double cy, double s);
-void drawPanda(Canvas& c, double cx, double cy, double s);
-// The bosses share one menacing robot face.
-void drawBossFace(Canvas& c, double cx, double cy, double s);
-
 }  // namespace ui

@@ -1,5 +1,6 @@
 // The level select: the level medallions with their star crowns and locks, the footpath between
 // them, and the small pictures of the course levels' goals (shown in the run's top left corner).
+#include "ui/AnimalIcons.h"
 #include "ui/Icons.h"
 #include "ui/UiFamilies.h"
 #include "ui/UiPaint.h"

@@ -2,6 +2,7 @@
 // the three mission rows with their progress bars, claim buttons and claimed stamps, the fifteen
 // mission descriptions, and the three daily prizes.
 #include "ui/Figures.h"
+#include "ui/AnimalIcons.h"
 #include "ui/Icons.h"
 #include "ui/UiFamilies.h"
 #include "ui/UiPaint.h"

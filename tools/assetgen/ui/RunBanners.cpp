@@ -1,6 +1,7 @@
 // In-run announcements and warnings: the win, rage and super-bonus banners with their glows,
 // the missile warning, the goal tick, the finish sign, the boss's life bar and final attack,
 // and the two pause-dialog buttons.
+#include "ui/AnimalIcons.h"
 #include "ui/Icons.h"
 #include "ui/UiFamilies.h"
 #include "ui/UiPaint.h"

@@ -161,6 +161,19 @@ void ribbon(Canvas& c, double x, double y, double w, double h, const Rgba& base)
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points, double cx, double cy,
+             double k) {
+    bool first = true;
+    for (auto [x, y] : points) {
+        if (first) cairo_move_to(cr, cx + x * k, cy + y * k);
+        else cairo_line_to(cr, cx + x * k, cy + y * k);
+        first = false;
+    }
+    cairo_close_path(cr);
+}
+
+double outlineFor(double size) { return std::max(1.2, size * 0.06); }
+
 void rays(Canvas& c, double cx, double cy, double r, int count, const Rgba& colour) {
     cairo_t* cr = c.cr();
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);

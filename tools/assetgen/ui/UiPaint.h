@@ -3,7 +3,9 @@
 // ribbons and outlined text. Cairo coordinates (y down) throughout.
 #include "common/Canvas.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -51,6 +53,12 @@ Canvas textButton(int w, int h, const Rgba& base, const std::string& caption, do
 void panel(Canvas& c, double x, double y, double w, double h, const Rgba& frame, const Rgba& face);
 // A banner ribbon with folded tails, filling the given box.
 void ribbon(Canvas& c, double x, double y, double w, double h, const Rgba& base);
+// Adds a closed polygon whose points are given in units of k around (cx, cy).
+void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points, double cx, double cy,
+             double k);
+// The outline width that suits a small drawing `size` pixels across.
+double outlineFor(double size);
+
 // Rays of light fanning out from a centre (behind banners and prizes).
 void rays(Canvas& c, double cx, double cy, double r, int count, const Rgba& colour);
 
