@@ -266,8 +266,7 @@ void Node::setScale(float scaleX, float scaleY) {
 void Node::setScaleX(float scaleX) { setScale(scaleX, _scaleY); }
 void Node::setScaleY(float scaleY) { setScale(_scaleX, scaleY); }
 
-const AffineTransform& Node::getNodeToParentTransform() const {
-    if (!_transformDirty) return _transform;
+const AffineTransform& Node::computeNodeToParentTransform() const {
     // x_parent = pivot + R*S*(x - anchor), where pivot is the anchor's place in the parent.
     // Clockwise-positive degrees in a y-up space: x' = x cos + y sin, y' = -x sin + y cos.
     const Vec2 anchor = getAnchorPointInPoints();

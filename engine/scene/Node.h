@@ -108,7 +108,9 @@ public:
 
     // -- space conversions -----------------------------------------------------------------
     // Node space to parent space.
-    const AffineTransform& getNodeToParentTransform() const;
+    const AffineTransform& getNodeToParentTransform() const {
+        return _transformDirty ? computeNodeToParentTransform() : _transform;
+    }
     // Node space to world (scene) space, through every parent.
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
@@ -188,6 +190,7 @@ private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(std::size_t index, bool cleanup);
     void markTransformDirty() { _transformDirty = true; }
+    const AffineTransform& computeNodeToParentTransform() const;
     void stopManagedWork();
 
     Node* _parent = nullptr;
