@@ -15,7 +15,7 @@ void checkerboard(cairo_t* cr, double x, double y, double size) {
     constexpr int kSquare = 10;
     for (int j = 0; j < size / kSquare; ++j)
         for (int i = 0; i < size / kSquare; ++i) {
-            const double shade = (i + j) % 2 ? 0.78 : 0.9;
+            const double shade = (i + j) % 2 ? 0.55 : 0.68;
             cairo_set_source_rgb(cr, shade, shade, shade);
             cairo_rectangle(cr, x + i * kSquare, y + j * kSquare, kSquare, kSquare);
             cairo_fill(cr);

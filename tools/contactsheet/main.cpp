@@ -1,10 +1,12 @@
 // contactsheet ASSETDIR OUTDIR: writes OUTDIR/<folder>.png for every folder of the asset tree,
 // showing each picture and each sprite-sheet frame in a labelled cell.
 #include "ContactSheet.h"
+#include "ParticleSheet.h"
 #include "Picture.h"
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -29,6 +31,13 @@ std::map<std::string, pugi::xml_node> entries(pugi::xml_node dict) {
     std::map<std::string, pugi::xml_node> out;
     for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) out[key.text().get()] = key.next_sibling();
     return out;
+}
+
+// Particle effects are the property lists with an emitter type.
+bool isParticleEffect(const fs::path& plist) {
+    pugi::xml_document doc;
+    if (!doc.load_file(plist.c_str())) return false;
+    return entries(doc.child("plist").child("dict")).count("emitterType") > 0;
 }
 
 // The frames and picture of a sprite sheet; false for plists that are not sheets.
@@ -106,6 +115,14 @@ int main(int argc, char** argv) {
         } else {
             ++written;
         }
+    }
+    std::vector<fs::path> effects;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.path().extension() == ".plist" && isParticleEffect(entry.path())) effects.push_back(entry.path());
+    std::sort(effects.begin(), effects.end());
+    if (!effects.empty()) {
+        if (writeParticleSheet(root, effects, outDir / "particles.png")) ++written;
+        else ++failures;
     }
     std::printf("contactsheet: %d sheets in %s\n", written, outDir.c_str());
     return failures ? 1 : 0;

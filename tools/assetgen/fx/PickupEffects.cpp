@@ -7,8 +7,8 @@ ParticleDescription makeGoldSparkle() {
     ParticleDescription d("particle_star.png");
     d.set("maxParticles", 24).set("duration", 0.25).set("emissionRate", 96);
     d.vary("angle", 90, 180).vary("speed", 110, 50).set("gravityy", -160);
-    d.vary("particleLifespan", 0.6, 0.2);
-    d.vary("startParticleSize", 22, 8).vary("finishParticleSize", 6, 3);
+    d.vary("particleLifespan", 0.7, 0.2);
+    d.vary("startParticleSize", 30, 8).vary("finishParticleSize", 8, 3);
     d.vary("rotationStart", 0, 180).vary("rotationEnd", 360, 180);
     d.set("sourcePositionVariancex", 10).set("sourcePositionVariancey", 16);
     d.color("startColor", 1.0, 0.88, 0.25, 1.0).colorVariance("startColor", 0.0, 0.1, 0.15, 0.0);
@@ -24,6 +24,6 @@ ParticleDescription makeBigPickup() {
     d.vary("particleLifespan", 0.8, 0.25);
     d.vary("startParticleSize", 34, 10).vary("finishParticleSize", 6, 4);
     d.color("startColor", 1.0, 0.95, 0.6, 1.0).colorVariance("startColor", 0.0, 0.2, 0.4, 0.0);
-    d.color("finishColor", 1.0, 0.4, 0.7, 0.0).colorVariance("finishColor", 0.0, 0.2, 0.3, 0.0);
+    d.color("finishColor", 1.0, 0.55, 0.2, 0.0).colorVariance("finishColor", 0.0, 0.2, 0.3, 0.0);
     return d.additive();
 }

@@ -5,7 +5,7 @@ ParticleDescription makeMenuSnow() {
     // Emitted along the top edge (placed at 400, 480) across the full 800-unit width, falling
     // slowly enough to cross the 480-unit screen in about eight seconds.
     ParticleDescription d("particle_snow.png");
-    d.set("maxParticles", 110).set("duration", -1).set("emissionRate", 12);
+    d.set("maxParticles", 130).set("duration", -1).set("emissionRate", 14);
     d.set("sourcePositionVariancex", 420).set("sourcePositionVariancey", 0);
     d.vary("angle", 270, 12).vary("speed", 62, 18).set("gravityx", 6).set("gravityy", -4);
     d.vary("tangentialAcceleration", 0, 8);
@@ -26,7 +26,8 @@ ParticleDescription makeWinFirework() {
     d.vary("particleLifespan", 1.2, 0.3);
     d.vary("startParticleSize", 20, 6).vary("finishParticleSize", 4, 2);
     d.vary("rotationStart", 0, 180).vary("rotationEnd", 0, 360);
-    d.color("startColor", 0.8, 0.6, 0.5, 1.0).colorVariance("startColor", 0.2, 0.4, 0.5, 0.0);
+    // Strong variance on green and blue over full red gives reds, golds, pinks and violets.
+    d.color("startColor", 1.0, 0.5, 0.5, 1.0).colorVariance("startColor", 0.0, 0.5, 0.5, 0.0);
     d.color("finishColor", 1.0, 0.8, 0.3, 0.0).colorVariance("finishColor", 0.0, 0.2, 0.3, 0.0);
     return d.additive();
 }
