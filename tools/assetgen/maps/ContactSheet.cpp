@@ -76,6 +76,7 @@ void drawPiece(cairo_t* cr, const TmxMap& m, double x0, double y0, const Canvas&
             if (id == 19) {
                 // A missile mark: the flight line 30 above it and a warning sign.
                 const double ly = h - (o.y + 30);
+                cairo_new_path(cr);
                 cairo_set_source_rgba(cr, 1, 0.45, 0, 0.9);
                 cairo_set_line_width(cr, 4);
                 cairo_move_to(cr, o.x - 60, ly);
@@ -92,6 +93,7 @@ void drawPiece(cairo_t* cr, const TmxMap& m, double x0, double y0, const Canvas&
             pictureSize(id, pw, ph);
             const Rgba c = kindColour(id, animal);
             cairo_save(cr);
+            cairo_new_path(cr);
             cairo_translate(cr, o.x, h - o.y);
             cairo_rotate(cr, an * 3.14159265358979 / 180.0);
             if (animal) cairo_arc(cr, (0.5 - ho) * pw, -(0.5 - ve) * ph, pw * 0.5, 0, 2 * 3.14159265358979);

@@ -9,6 +9,9 @@
 #include "maps/RunSearch.h"
 #include "maps/TileArt.h"
 #include "maps/TmxWriter.h"
+#include "maps/ValidatorSelfCheck.h"
+
+#include <chrono>
 
 #include <cstdio>
 #include <string>
@@ -90,6 +93,8 @@ BonusStats validateBonus(const PieceDesign& bonus, std::vector<DesignProblem>& p
 } // namespace
 
 void generateMaps(AssetSink& sink) {
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& wrong : selfCheckValidator()) sink.fail("map validator self-check: " + wrong);
     const Theme themes[] = {Theme::City, Theme::Beach, Theme::Snow};
     std::vector<std::vector<MapJob>> byTheme;
     for (Theme t : themes) byTheme.push_back(readThemeMaps(t));
@@ -142,6 +147,7 @@ void generateMaps(AssetSink& sink) {
 
     int frames = 0;
     for (const MapStats& s : stats) frames += s.frames;
-    std::printf("maps: %zu maps checked (%d search frames), %zu problems\n", stats.size(), frames, problems.size());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("maps: %zu maps checked (%d search frames) in %.1f s, %zu problems\n", stats.size(), frames, seconds, problems.size());
     for (const DesignProblem& p : problems) sink.fail("map design: " + p.message);
 }

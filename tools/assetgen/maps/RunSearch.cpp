@@ -13,16 +13,37 @@ namespace {
 
 constexpr double kScrollStep = kScrollSpeed * kFrame;
 constexpr int kAnimalWeight = 15;
-constexpr size_t kMaxNodes = 1500;   // an animal is worth this many coins when choosing a way
+constexpr size_t kMaxNodes = 600;   // an animal is worth this many coins when choosing a way
 
 struct Node {
     Hero hero;
     int coins = 0;
     int score = 0;
     std::array<std::uint8_t, 25> animals{};
-    std::vector<int> takenCoins;     // recent coin keys (older ones fall out of reach)
-    std::vector<int> takenAnimals;   // recent animal indices
+    // Recent pickups, so a coin or an animal is not counted twice; a small ring is enough
+    // because the hero leaves them behind within a few columns.
+    std::array<int, 24> takenCoins{};
+    std::array<int, 6> takenAnimals{};
+    std::uint8_t coinCursor = 0, animalCursor = 0;
+    // What this frame's step touched and where it came from, so that once the search is over
+    // only the ways that got through count as reaching something.
+    int parent = -1;
+    std::array<int, 2> touchedCoins{-1, -1};
+    std::array<int, 2> touchedAnimals{-1, -1};
 };
+
+// One step from a hero state of the previous frame into one of this frame. Equal states are
+// merged, so a state has as many incoming steps as ways that led to it.
+struct Step {
+    int parent;
+    int child;
+    std::array<int, 2> coins, animals;
+};
+
+void noteTouch(std::array<int, 2>& slots, int what) {
+    if (slots[0] < 0) slots[0] = what;
+    else if (slots[1] < 0) slots[1] = what;
+}
 
 enum class Death { None, Obstacle, Missile, Fell, PushedOff };
 
@@ -32,11 +53,17 @@ struct Outcome {
     double where = 0;   // course x
 };
 
-bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+template <size_t N>
+bool contains(const std::array<int, N>& v, int x) { return std::find(v.begin(), v.end(), x + 1) != v.end(); }
+template <size_t N>
+void remember(std::array<int, N>& v, std::uint8_t& cursor, int x) {
+    v[cursor] = x + 1;   // 0 marks an empty slot
+    cursor = std::uint8_t((cursor + 1) % N);
+}
 
 class Stepper {
 public:
-    Stepper(const Course& course, RunResult& result, bool collect) : _c(course), _r(result), _collect(collect) {}
+    Stepper(const Course& course, bool collect) : _c(course), _collect(collect) {}
 
     // One update of the run layer at this scroll, with everything it tests after the move.
     Outcome update(Node& n, double scroll, double dt) const {
@@ -82,9 +109,9 @@ private:
             const int key = col * kRows + row;
             double w, h;
             if (!overlap({double(col * kTile), double((kRows - 1 - row) * kTile), double(kTile), double(kTile)}, pick, w, h)) continue;
-            _r.coinReached[key] = true;
+            noteTouch(n.touchedCoins, key);
             if (contains(n.takenCoins, key)) continue;
-            n.takenCoins.push_back(key);
+            remember(n.takenCoins, n.coinCursor, key);
             ++n.coins;
             ++n.score;
             return;   // one coin a frame
@@ -97,9 +124,9 @@ private:
         for (auto it = near.rbegin(); it != near.rend(); ++it) {
             double w, h;
             if (!overlap(_c.animals[*it].box, eat, w, h)) continue;
-            _r.animalReached[*it] = true;
+            noteTouch(n.touchedAnimals, *it);
             if (contains(n.takenAnimals, *it)) continue;
-            n.takenAnimals.push_back(*it);
+            remember(n.takenAnimals, n.animalCursor, *it);
             ++n.animals[_c.animals[*it].id];
             n.score += kAnimalWeight;
             return;   // one animal a frame
@@ -107,7 +134,6 @@ private:
     }
 
     const Course& _c;
-    RunResult& _r;
     bool _collect;
 };
 
@@ -115,12 +141,6 @@ std::uint64_t keyOf(const Hero& h) {
     const auto q = [](double v, double step) { return std::uint64_t(std::int64_t(std::lround(v / step)) & 0xFFFF); };
     return q(h.x, 1) | q(h.y, 2) << 16 | q(h.vy, 20) << 32 | std::uint64_t(h.state) << 48 |
            std::uint64_t(h.duckHeld) << 52 | std::uint64_t(h.grounded) << 53;
-}
-
-void forgetOld(Node& n, double px) {
-    const int oldColumn = int(std::floor((px - 80) / kTile));
-    std::erase_if(n.takenCoins, [&](int key) { return key / kRows < oldColumn; });
-    if (n.takenAnimals.size() > 8) n.takenAnimals.erase(n.takenAnimals.begin(), n.takenAnimals.end() - 8);
 }
 
 std::string deathText(const Outcome& o) {
@@ -147,7 +167,10 @@ RunResult searchRun(const Course& course, const RunOptions& options) {
     RunResult result;
     result.coinReached.assign(course.coinColumns.size() * kRows, false);
     result.animalReached.assign(course.animals.size(), false);
-    const Stepper stepper(course, result, options.collect);
+    const Stepper stepper(course, options.collect);
+    std::vector<std::vector<Step>> history;
+    std::vector<Step> steps;
+    std::vector<int> remap;
 
     // The hero arrives running on the lead-in, 100 units before the first piece.
     double scroll = kLeadIn - 100 - kHeroHomeX;
@@ -158,13 +181,18 @@ RunResult searchRun(const Course& course, const RunOptions& options) {
         ++result.frames;
         next.clear();
         index.clear();
+        steps.clear();
         Outcome lastDeath;
         double lastDeathX = -1;
-        for (const Node& n : nodes) {
+        for (size_t from = 0; from < nodes.size(); ++from) {
+            const Node& n = nodes[from];
             const bool airPress = result.frames % options.airPressEvery == 0;
             // 0 no input, 1 jump press, 2 switch the duck area
             for (int action = 0; action < 3; ++action) {
                 Node child = n;
+                child.parent = int(from);
+                child.touchedCoins = {-1, -1};
+                child.touchedAnimals = {-1, -1};
                 if (action == 1) {
                     const bool first = n.hero.state == kRunning || n.hero.state == kDucking;
                     if (first && !n.hero.grounded && !airPress) continue;
@@ -186,15 +214,17 @@ RunResult searchRun(const Course& course, const RunOptions& options) {
                     if (o.where >= lastDeathX) { lastDeath = o; lastDeathX = o.where; }
                     continue;
                 }
-                forgetOld(child, child.hero.x + scroll + kScrollStep);
                 const std::uint64_t key = keyOf(child.hero);
                 const auto found = index.find(key);
+                int at = int(next.size());
                 if (found == index.end()) {
-                    index.emplace(key, int(next.size()));
-                    next.push_back(std::move(child));
-                } else if (next[found->second].score < child.score) {
-                    next[found->second] = std::move(child);
+                    index.emplace(key, at);
+                    next.push_back(child);
+                } else {
+                    at = found->second;
+                    if (next[at].score < child.score) next[at] = child;
                 }
+                steps.push_back({int(from), at, child.touchedCoins, child.touchedAnimals});
             }
         }
         scroll += kScrollStep;
@@ -204,12 +234,25 @@ RunResult searchRun(const Course& course, const RunOptions& options) {
             return result;
         }
         // Keep the search bounded: when too many hero states are alive, the richest survive.
+        remap.assign(next.size(), 0);
+        int kept = 0;
         if (next.size() > kMaxNodes) {
-            std::nth_element(next.begin(), next.begin() + kMaxNodes, next.end(),
-                             [](const Node& a, const Node& b) { return a.score > b.score; });
-            next.resize(kMaxNodes);
+            std::vector<int> scores;
+            for (const Node& n : next) scores.push_back(n.score);
+            std::nth_element(scores.begin(), scores.begin() + kMaxNodes, scores.end(), std::greater<int>());
+            const int cut = scores[kMaxNodes];
+            for (size_t i = 0; i < next.size(); ++i) {
+                remap[i] = next[i].score > cut || (next[i].score == cut && kept < int(kMaxNodes)) ? kept++ : -1;
+                if (remap[i] >= 0) next[remap[i]] = next[i];
+            }
+            next.resize(size_t(kept));
+        } else {
+            for (size_t i = 0; i < next.size(); ++i) remap[i] = int(i);
         }
         nodes.swap(next);
+        history.emplace_back();
+        for (const Step& st : steps)
+            if (remap[st.child] >= 0) history.back().push_back({st.parent, remap[st.child], st.coins, st.animals});
         double furthest = 0;
         for (const Node& n : nodes) furthest = std::max(furthest, n.hero.x + scroll);
         result.reached = furthest;
@@ -218,6 +261,25 @@ RunResult searchRun(const Course& course, const RunOptions& options) {
     for (const Node& n : nodes)
         if (n.score > best->score) best = &n;
     result.passed = true;
+    // Walk back from the heroes that got through: what their ways touched is reachable.
+    std::vector<char> alive(nodes.size(), 1);
+    std::vector<int> sizes;   // hero states alive after each frame
+    sizes.push_back(1);
+    for (const auto& frame : history) {
+        int most = 0;
+        for (const Step& st : frame) most = std::max(most, st.child + 1);
+        sizes.push_back(most);
+    }
+    for (size_t f = history.size(); f-- > 0;) {
+        std::vector<char> before(size_t(sizes[f]) + 1, 0);
+        for (const Step& st : history[f]) {
+            if (!alive[st.child]) continue;
+            for (int c : st.coins) if (c >= 0) result.coinReached[c] = true;
+            for (int a : st.animals) if (a >= 0) result.animalReached[a] = true;
+            before[st.parent] = 1;
+        }
+        alive.swap(before);
+    }
     result.coins = best->coins;
     for (int k = 0; k < 25; ++k) result.animals[k] = best->animals[k];
     return result;

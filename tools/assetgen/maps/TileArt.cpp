@@ -35,21 +35,16 @@ void gradient(cairo_t* cr, double y0, const Rgba& top, double y1, const Rgba& bo
     cairo_pattern_destroy(p);
 }
 
-// The tile's outline shape: rounded on the open top corners.
-void tileShape(cairo_t* cr, double x, double y, bool top, bool left, bool right, bool bottomRound) {
-    const double r = 9, s = kTile;
-    const double tl = top && left ? r : 0, tr = top && right ? r : 0;
-    const double bl = bottomRound && left ? r : 0, br = bottomRound && right ? r : 0;
+// A rounded box; sides where the neighbour continues lie outside the tile, so that once the
+// drawing is clipped to the tile no outline shows between two tiles that join.
+void roundedBox(cairo_t* cr, double x0, double y0, double x1, double y1, bool tl, bool tr, bool bl, bool br) {
+    const double r = 9;
     cairo_new_path(cr);
-    cairo_move_to(cr, x + tl, y);
-    cairo_line_to(cr, x + s - tr, y);
-    if (tr > 0) cairo_arc(cr, x + s - tr, y + tr, tr, -M_PI / 2, 0);
-    cairo_line_to(cr, x + s, y + s - br);
-    if (br > 0) cairo_arc(cr, x + s - br, y + s - br, br, 0, M_PI / 2);
-    cairo_line_to(cr, x + bl, y + s);
-    if (bl > 0) cairo_arc(cr, x + bl, y + s - bl, bl, M_PI / 2, M_PI);
-    cairo_line_to(cr, x, y + tl);
-    if (tl > 0) cairo_arc(cr, x + tl, y + tl, tl, M_PI, 3 * M_PI / 2);
+    cairo_move_to(cr, x0 + (tl ? r : 0), y0);
+    if (tr) cairo_arc(cr, x1 - r, y0 + r, r, -M_PI / 2, 0); else cairo_line_to(cr, x1, y0);
+    if (br) cairo_arc(cr, x1 - r, y1 - r, r, 0, M_PI / 2); else cairo_line_to(cr, x1, y1);
+    if (bl) cairo_arc(cr, x0 + r, y1 - r, r, M_PI / 2, M_PI); else cairo_line_to(cr, x0, y1);
+    if (tl) cairo_arc(cr, x0 + r, y0 + r, r, M_PI, 3 * M_PI / 2); else cairo_line_to(cr, x0, y0);
     cairo_close_path(cr);
 }
 
@@ -97,8 +92,14 @@ void bodyPattern(cairo_t* cr, int theme, double x, double y, const Look& k, unsi
 
 void drawGroundTile(cairo_t* cr, int theme, double x, double y, bool top, bool left, bool right) {
     const Look& k = kLooks[theme];
+    const double in = 1.5, out = 6;
     cairo_save(cr);
-    tileShape(cr, x, y, top, left, right, false);
+    cairo_rectangle(cr, x, y, kTile, kTile);
+    cairo_clip(cr);
+    roundedBox(cr, left ? x + in : x - out, top ? y + in : y - out, right ? x + kTile - in : x + kTile + out, y + kTile + out,
+               top && left, top && right, false, false);
+    cairo_path_t* shape = cairo_copy_path(cr);
+    cairo_save(cr);
     cairo_clip_preserve(cr);
     gradient(cr, y, k.body, y + kTile, k.bodyDark);
     cairo_fill(cr);
@@ -107,19 +108,26 @@ void drawGroundTile(cairo_t* cr, int theme, double x, double y, bool top, bool l
         // The running surface: a thick cap with a light lip and a dark line under it.
         const double capH = theme == 2 ? 15 : 13;
         cairo_new_path(cr);
+        cairo_move_to(cr, x - out, y);
+        cairo_line_to(cr, x + kTile + out, y);
         if (theme == 2) {
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + kTile, y);
-            cairo_line_to(cr, x + kTile, y + capH - 4);
-            for (int i = 4; i >= 0; --i) cairo_line_to(cr, x + i * 10, y + capH - 4 + (i % 2 ? 6 : 0));
-            cairo_close_path(cr);
+            for (int i = 5; i >= -1; --i) cairo_line_to(cr, x + i * 8, y + capH - 3 + (i % 2 ? 5 : 0));
         } else {
-            cairo_rectangle(cr, x, y, kTile, capH);
+            cairo_line_to(cr, x + kTile + out, y + capH);
+            cairo_line_to(cr, x - out, y + capH);
         }
+        cairo_close_path(cr);
         gradient(cr, y, k.capEdge, y + capH, k.cap);
-        cairo_fill_preserve(cr);
+        cairo_fill(cr);
         setColor(cr, k.ink.lighter(0.15));
         cairo_set_line_width(cr, 2);
+        if (theme == 2) {
+            cairo_move_to(cr, x + 48, y + capH + 2);
+            for (int i = 5; i >= -1; --i) cairo_line_to(cr, x + i * 8, y + capH - 3 + (i % 2 ? 5 : 0));
+        } else {
+            cairo_move_to(cr, x - out, y + capH);
+            cairo_line_to(cr, x + kTile + out, y + capH);
+        }
         cairo_stroke(cr);
         if (theme == 0) {
             setColor(cr, k.capEdge);
@@ -128,37 +136,36 @@ void drawGroundTile(cairo_t* cr, int theme, double x, double y, bool top, bool l
             cairo_fill(cr);
         }
         cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-        cairo_rectangle(cr, x, y + 1.5, kTile, 2);
+        cairo_rectangle(cr, x, y + 3, kTile, 2);
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    // Outline only the open sides, so neighbouring tiles join without a seam.
+    cairo_new_path(cr);
+    cairo_append_path(cr, shape);
+    cairo_path_destroy(shape);
     setColor(cr, k.ink);
     cairo_set_line_width(cr, 3);
-    if (top && left) { cairo_arc(cr, x + 9 + 1.5, y + 9 + 1.5, 9, M_PI, 3 * M_PI / 2); cairo_stroke(cr); }
-    if (top && right) { cairo_arc(cr, x + kTile - 9 - 1.5, y + 9 + 1.5, 9, -M_PI / 2, 0); cairo_stroke(cr); }
-    if (left) { cairo_move_to(cr, x + 1.5, y + (top ? 10.5 : 0)); cairo_line_to(cr, x + 1.5, y + kTile); cairo_stroke(cr); }
-    if (right) { cairo_move_to(cr, x + kTile - 1.5, y + (top ? 10.5 : 0)); cairo_line_to(cr, x + kTile - 1.5, y + kTile); cairo_stroke(cr); }
-    if (top) {
-        cairo_move_to(cr, x + (left ? 10.5 : 0), y + 1.5);
-        cairo_line_to(cr, x + kTile - (right ? 10.5 : 0), y + 1.5);
-        cairo_stroke(cr);
-    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 void drawPlatformTile(cairo_t* cr, int theme, double x, double y, bool left, bool right) {
     const Look& k = kLooks[theme];
+    const double in = 1.5, out = 6;
     cairo_save(cr);
-    tileShape(cr, x + (left ? 1.5 : 0), y + 1.5, true, left, right, true);
+    cairo_rectangle(cr, x, y, kTile, kTile);
+    cairo_clip(cr);
+    roundedBox(cr, left ? x + in : x - out, y + in, right ? x + kTile - in : x + kTile + out, y + kTile - in, left, right, left, right);
     cairo_path_t* shape = cairo_copy_path(cr);
+    cairo_save(cr);
     cairo_clip_preserve(cr);
     gradient(cr, y, k.plank.lighter(0.3), y + kTile, k.plank.darker(0.25));
     cairo_fill(cr);
     if (theme == 0) {
         // A steel girder: flanges and rivets.
         setColor(cr, k.plank.darker(0.4));
-        cairo_rectangle(cr, x, y + 9, kTile, 3);
-        cairo_rectangle(cr, x, y + 28, kTile, 3);
+        cairo_rectangle(cr, x - out, y + 9, kTile + 2 * out, 3);
+        cairo_rectangle(cr, x - out, y + 28, kTile + 2 * out, 3);
         cairo_fill(cr);
         setColor(cr, k.plank.lighter(0.6));
         for (double rx : {10.0, 30.0}) { cairo_arc(cr, x + rx, y + 20, 2.5, 0, 2 * M_PI); cairo_fill(cr); }
@@ -166,7 +173,7 @@ void drawPlatformTile(cairo_t* cr, int theme, double x, double y, bool left, boo
         // Planks with wood grain.
         setColor(cr, k.plank.darker(0.45));
         cairo_set_line_width(cr, 1.5);
-        cairo_move_to(cr, x, y + 20); cairo_line_to(cr, x + kTile, y + 20);
+        cairo_move_to(cr, x - out, y + 20); cairo_line_to(cr, x + kTile + out, y + 20);
         cairo_move_to(cr, x + 6, y + 11); cairo_curve_to(cr, x + 14, y + 8, x + 22, y + 14, x + 32, y + 11);
         cairo_move_to(cr, x + 4, y + 30); cairo_curve_to(cr, x + 12, y + 27, x + 24, y + 33, x + 36, y + 29);
         cairo_stroke(cr);
@@ -177,26 +184,20 @@ void drawPlatformTile(cairo_t* cr, int theme, double x, double y, bool left, boo
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
         setColor(cr, k.cap);
-        cairo_rectangle(cr, x, y, kTile, 9);
+        cairo_rectangle(cr, x - out, y, kTile + 2 * out, 9);
         cairo_fill(cr);
     }
     cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-    cairo_rectangle(cr, x, y + 3, kTile, 2.5);
+    cairo_rectangle(cr, x, y + 4, kTile, 2.5);
     cairo_fill(cr);
     cairo_restore(cr);
-    setColor(cr, k.ink);
-    cairo_set_line_width(cr, 3);
     cairo_new_path(cr);
     cairo_append_path(cr, shape);
     cairo_path_destroy(shape);
-    // Inner sides between two platform tiles stay open: stroke the full shape, then paint the
-    // seam back over where a neighbour continues.
+    setColor(cr, k.ink);
+    cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    if (!left || !right) {
-        gradient(cr, y, k.plank.lighter(0.3), y + kTile, k.plank.darker(0.25));
-        if (!left) { cairo_rectangle(cr, x, y + 3, 2, kTile - 6); cairo_fill(cr); }
-        if (!right) { cairo_rectangle(cr, x + kTile - 2, y + 3, 2, kTile - 6); cairo_fill(cr); }
-    }
+    cairo_restore(cr);
 }
 
 } // namespace
