@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -33,7 +35,9 @@ protected:
     Node* _target = nullptr;
 
 private:
+    friend class ActionManager;
     int _tag = INVALID_TAG;
+    std::uint64_t _startedOnTick = 0;  // the manager's tick it was added in, if added mid-tick
 };
 
 }  // namespace engine

@@ -29,6 +29,9 @@ void ActionManager::addAction(Action* action, Node* target) {
         _byTarget[target] = element;
     }
     action->retain();
+    // Added by a callback during this tick: it first steps on the next one, wherever its
+    // target sits in the loop.
+    action->_startedOnTick = _updating ? _tick : 0;
     element->actions.push_back(action);
     action->startWithTarget(target);
 }
@@ -123,6 +126,7 @@ std::size_t ActionManager::getNumberOfRunningActions() const {
 void ActionManager::update(float dt) {
     // Removals outside a frame only mark entries; the list is tidied here, once.
     if (_needsCompaction) compact();
+    ++_tick;
     _updating = true;
     const std::size_t elementCount = _elements.size();
     for (std::size_t i = 0; i < elementCount; ++i) {
@@ -133,7 +137,7 @@ void ActionManager::update(float dt) {
         const std::size_t actionCount = element->actions.size();
         for (std::size_t j = 0; j < actionCount; ++j) {
             Action* action = element->actions[j];
-            if (action == nullptr) continue;
+            if (action == nullptr || action->_startedOnTick == _tick) continue;
             action->step(dt);
             // The step's callbacks may have cleaned up or paused the target, or removed
             // this action; the element itself stays valid until compact().

@@ -56,6 +56,7 @@ private:
     std::vector<std::unique_ptr<Element>> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;
     std::vector<Action*> _droppedWhileUpdating;  // released once the frame's loop is over
+    std::uint64_t _tick = 0;
     bool _updating = false;
     bool _needsCompaction = false;
 };

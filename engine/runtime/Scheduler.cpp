@@ -28,15 +28,17 @@ void Scheduler::setTimeScale(float scale) {
 void Scheduler::update(float dt) {
     const float scaled = static_cast<float>(sanitizeSeconds(dt)) * _timeScale;
     _ticking = true;
+    // Counted before anything runs: what actions or updates schedule now waits a frame.
+    const std::size_t updateCount = _updates.size();
+    const std::size_t timerCount = _timers.size();
     _actionManager.update(scaled);
-    runUpdates(scaled);
-    runTimers(scaled);
+    runUpdates(scaled, updateCount);
+    runTimers(scaled, timerCount);
     _ticking = false;
     if (_needsCompaction) compact();
 }
 
-void Scheduler::runUpdates(float dt) {
-    const std::size_t count = _updates.size();
+void Scheduler::runUpdates(float dt, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         // Copy: a callback may schedule more updates and grow the vector.
         const UpdateEntry entry = _updates[i];
@@ -48,8 +50,7 @@ void Scheduler::runUpdates(float dt) {
     }
 }
 
-void Scheduler::runTimers(float dt) {
-    const std::size_t count = _timers.size();
+void Scheduler::runTimers(float dt, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         Timer* timer = _timers[i].get();
         if (timer->removed || !timer->target->isActive()) continue;

@@ -68,8 +68,8 @@ private:
         bool removed = false;
     };
 
-    void runUpdates(float dt);
-    void runTimers(float dt);
+    void runUpdates(float dt, std::size_t count);
+    void runTimers(float dt, std::size_t count);
     void compact();
 
     ActionManager _actionManager;

@@ -61,6 +61,28 @@ TEST_F(Timing, EachFrameRunsActionsThenUpdatesInScheduleOrderThenTimers) {
     EXPECT_EQ(journal, (std::vector<std::string>{"action a", "update b", "update a", "timer b"}));
 }
 
+TEST_F(Timing, WorkStartedByACallbackFirstRunsOnTheNextFrame) {
+    Node* early = Node::create();
+    Node* late = Node::create();
+    scene->addChild(early);
+    scene->addChild(late);
+    late->runAction(DelayTime::create(10));  // late's actions are stepped after early's
+    early->runAction(CallFunc::create([&] {
+        early->runAction(MoveBy::create(1, Vec2(60, 0)));
+        late->runAction(MoveBy::create(1, Vec2(60, 0)));
+    }));
+    int timerCalls = 0;
+    late->runAction(CallFunc::create([&] { late->schedule([&](float) { ++timerCalls; }, 0, "t"); }));
+    stepFrames(1);
+    EXPECT_EQ(early->getPositionX(), 0.0f);
+    EXPECT_EQ(late->getPositionX(), 0.0f) << "whether its target comes before or after";
+    EXPECT_EQ(timerCalls, 0) << "a timer scheduled by an action waits a frame too";
+    stepFrames(1);
+    EXPECT_NEAR(early->getPositionX(), 1, 1e-3);
+    EXPECT_NEAR(late->getPositionX(), 1, 1e-3);
+    EXPECT_EQ(timerCalls, 1);
+}
+
 TEST_F(Timing, TimeScaleStretchesActionsTimersAndUpdatesAlike) {
     struct Case { float scale; int frames; };
     // 1.4 s of game time: 84 frames at 1.0, 60 at 1.4, 42 at 2.0.
