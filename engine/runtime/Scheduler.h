@@ -35,8 +35,9 @@ public:
     void unscheduleUpdate(Node* target);
     bool isUpdateScheduled(const Node* target) const;
 
-    // A timer under (target, key): first call after `delay` + `interval`... see Node::schedule.
-    // `repeat` counts calls after the first (Node::REPEAT_FOREVER for no end).
+    // A timer under (target, key): first call after `delay` (or after `interval` when there
+    // is no delay), then every `interval`; `repeat` counts the calls after the first
+    // (Node::REPEAT_FOREVER for no end). The callback gets the game time since its last call.
     void schedule(Node* target, const std::string& key, std::function<void(float)> callback,
                   float interval, unsigned repeat, float delay);
     void unschedule(Node* target, const std::string& key);

@@ -137,8 +137,8 @@ public:
     void unscheduleUpdate();
     // Called each frame once scheduleUpdate() was called.
     virtual void update(float dt);
-    // Calls `callback` every `interval` seconds of game time (0: every frame), under `key`.
-    // Scheduling the same key again replaces the timer.
+    // Calls `callback` every `interval` seconds of game time (0: every frame), under `key`,
+    // with the time since its previous call. Scheduling the same key again replaces the timer.
     void schedule(std::function<void(float)> callback, float interval, const std::string& key);
     // Same with a repeat count after the first call (REPEAT_FOREVER for none) and a first delay.
     void schedule(std::function<void(float)> callback, float interval, unsigned repeat,
