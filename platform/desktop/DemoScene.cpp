@@ -7,8 +7,11 @@
 #include "engine/action/RotateBy.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/TintTo.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 namespace desktop {
 
@@ -69,6 +72,33 @@ void DemoScene::addMovers() {
     addChild(coin);
 }
 
-void DemoScene::addPictures(const std::string& /*assetRoot*/) {}
+void DemoScene::addPictures(const std::string& /*assetRoot*/) {
+    // Generated pictures when the asset tree has them; the coloured boxes stand in otherwise.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (files->isFileExist("bg/bg_1_1.jpg")) {
+        engine::Sprite* sky = engine::Sprite::create("bg/bg_1_1.jpg");
+        const engine::Size size = sky->getContentSize();
+        if (size.width > 0 && size.height > 0) sky->setScale(800 / size.width, 480 / size.height);
+        sky->setPosition(400, 240);
+        addChild(sky, -2);
+    }
+    if (files->isFileExist("map/barrel.png")) {
+        for (int i = 0; i < 3; ++i) {
+            engine::Sprite* barrel = engine::Sprite::create("map/barrel.png");
+            barrel->setPosition(900.0f + 220.0f * i, 60 + barrel->getContentSize().height / 2);
+            // Rolling in from the right edge and round again, like obstacles in a run.
+            barrel->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                engine::MoveBy::create(4.0f, {-1100, 0}), engine::MoveBy::create(0.0f, {1100, 0}))));
+            barrel->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, -240)));
+            addChild(barrel);
+        }
+    }
+    engine::Label* caption = engine::Label::createWithSystemFont("engine demo", "Arial", 32);
+    caption->setTextColor({30, 40, 90, 255});
+    caption->setPosition(400, 440);
+    caption->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::FadeTo::create(1.0f, 120), engine::FadeTo::create(1.0f, 255))));
+    addChild(caption, 1);
+}
 
 }  // namespace desktop

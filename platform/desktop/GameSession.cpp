@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -24,6 +25,7 @@ GameSession::GameSession(const Options& options, std::unique_ptr<engine::AudioEn
       _audio(std::move(audio)),
       _bridge(std::make_unique<DesktopHostBridge>()),
       _fixedClock(options.date.value_or(engine::LocalDate{})) {
+    engine::FileUtils::getInstance()->setAssetRoot(options.assetDir);
     const std::string profile = ProfilePath::resolve(options.profilePath);
     ProfilePath::ensureParentFolder(profile);
     _store = std::make_unique<engine::SqliteStore>(profile);

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "platform/desktop/AssetPath.h"
+#include "engine/assets/FileUtils.h"
 
 namespace desktop {
 namespace {
@@ -27,7 +27,7 @@ void setPan(int channel, float pan) {
 
 }  // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::open(std::string assetRoot) {
+std::unique_ptr<SdlAudio> SdlAudio::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::log(engine::LogLevel::Warn, "audio: no sound system (%s); playing silently",
                     SDL_GetError());
@@ -42,10 +42,8 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string assetRoot) {
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<SdlAudio>(new SdlAudio(std::move(assetRoot)));
+    return std::unique_ptr<SdlAudio>(new SdlAudio());
 }
-
-SdlAudio::SdlAudio(std::string assetRoot) : _assetRoot(std::move(assetRoot)) {}
 
 SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
@@ -63,20 +61,16 @@ void SdlAudio::reportOnce(const std::string& path, const char* what, const char*
 }
 
 std::string SdlAudio::fullPath(std::string_view path) {
-    std::string full = AssetPath::resolve(_assetRoot, path);
-    if (full.empty()) reportOnce(std::string(path), "refusing", "not a path inside the asset root");
-    return full;
+    // The asset root refuses (and reports) paths that leave it.
+    return engine::FileUtils::getInstance()->fullPathFor(std::string(path));
 }
 
 Mix_Music* SdlAudio::music(std::string_view path) {
     if (const auto it = _musics.find(path); it != _musics.end()) return it->second;
     const std::string full = fullPath(path);
-    if (full.empty()) return nullptr;
-    Mix_Music* loaded = Mix_LoadMUS(full.c_str());
-    if (!loaded) {
-        reportOnce(full, "cannot load music", Mix_GetError());
-        return nullptr;
-    }
+    // A file that fails to load is remembered as missing, so playing it again costs nothing.
+    Mix_Music* loaded = full.empty() ? nullptr : Mix_LoadMUS(full.c_str());
+    if (!loaded && !full.empty()) reportOnce(full, "cannot load music", Mix_GetError());
     _musics.emplace(std::string(path), loaded);
     return loaded;
 }
@@ -84,12 +78,9 @@ Mix_Music* SdlAudio::music(std::string_view path) {
 Mix_Chunk* SdlAudio::effect(std::string_view path) {
     if (const auto it = _effects.find(path); it != _effects.end()) return it->second;
     const std::string full = fullPath(path);
-    if (full.empty()) return nullptr;
-    Mix_Chunk* loaded = Mix_LoadWAV(full.c_str());
-    if (!loaded) {
-        reportOnce(full, "cannot load effect", Mix_GetError());
-        return nullptr;
-    }
+    // A file that fails to load is remembered as missing, so playing it again costs nothing.
+    Mix_Chunk* loaded = full.empty() ? nullptr : Mix_LoadWAV(full.c_str());
+    if (!loaded && !full.empty()) reportOnce(full, "cannot load effect", Mix_GetError());
     _effects.emplace(std::string(path), loaded);
     return loaded;
 }

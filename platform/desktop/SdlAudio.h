@@ -17,9 +17,9 @@ namespace desktop {
 
 class SdlAudio : public engine::AudioEngine {
 public:
-    /// Opens the default audio device for sounds under assetRoot; null (with one log line)
-    /// when no device opens, so the caller can fall back to silence.
-    static std::unique_ptr<SdlAudio> open(std::string assetRoot);
+    /// Opens the default audio device for sounds under the asset root; null (with one log
+    /// line) when no device opens, so the caller can fall back to silence.
+    static std::unique_ptr<SdlAudio> open();
     /// Stops everything, frees every loaded sound and closes the device.
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -47,14 +47,13 @@ public:
     int pausedEffectCount() const;
 
 private:
-    explicit SdlAudio(std::string assetRoot);
+    SdlAudio() = default;
     Mix_Music* music(std::string_view path);
     Mix_Chunk* effect(std::string_view path);
     // The file for an asset path, or empty (logged once) when the path leaves the root.
     std::string fullPath(std::string_view path);
     void reportOnce(const std::string& path, const char* what, const char* reason);
 
-    std::string _assetRoot;
     std::map<std::string, Mix_Music*, std::less<>> _musics;
     std::map<std::string, Mix_Chunk*, std::less<>> _effects;
     std::set<std::string, std::less<>> _reported;

@@ -20,8 +20,8 @@ constexpr Uint32 kFocusGoneForGoodMs = 2000;
 // Never try to catch up more than this many frames after a stall (a dragged window).
 constexpr int kMaxFrameBacklog = 3;
 
-std::unique_ptr<engine::AudioEngine> openAudio(const std::string& assetDir) {
-    if (auto mixer = SdlAudio::open(assetDir)) return mixer;
+std::unique_ptr<engine::AudioEngine> openAudio() {
+    if (auto mixer = SdlAudio::open()) return mixer;
     return std::make_unique<engine::NullAudio>();
 }
 
@@ -51,7 +51,7 @@ int WindowRunner::run(engine::Application& app) {
     _renderer = SdlRenderer::forWindow(_window, !_options.softwareRenderer);
     if (!_renderer) return 1;
 
-    GameSession session(_options, openAudio(_options.assetDir), app);
+    GameSession session(_options, openAudio(), app);
     _session = &session;
     engine::Director& director = *engine::Director::getInstance();
     _input = std::make_unique<InputMapper>(session, [&director](float x, float y) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/audio/NullAudio.h"
 #include "platform/desktop/SdlAudio.h"
@@ -49,7 +50,8 @@ protected:
         std::filesystem::create_directories(folder.path() / "sound");
         encodeMp3(folder, "music", 2.0);
         encodeMp3(folder, "effect", 0.5);
-        audio = desktop::SdlAudio::open(folder.path().string());
+        engine::FileUtils::getInstance()->setAssetRoot(folder.path().string());
+        audio = desktop::SdlAudio::open();
         ASSERT_NE(audio, nullptr) << "the dummy audio driver should always open";
     }
 
