@@ -11,7 +11,7 @@ namespace maps {
 namespace {
 
 constexpr double kScale = 0.3;
-constexpr int kLabelWidth = 90;
+constexpr int kLabelWidth = 110;
 constexpr int kRowGap = 18;
 constexpr int kTitleHeight = 40;
 
