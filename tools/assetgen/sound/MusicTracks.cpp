@@ -13,7 +13,7 @@ constexpr SongPlan kSongs[] = {
      "x...x...x...x...", "....x.......x...", "x.xgx.xgx.xgx.xo", "R.R.O.R.R.R.O.5.", "ABACDBAC", LeadTone::Pulse, false,
      23u},
     // Second run tune, so alternate runs do not sound alike.
-    {"sound/game2.mp3", 148.0, 62, false, 16, {5, 3, 0, 4, 5, 3, 1, 4}, 8,
+    {"sound/game2.mp3", 148.0, 57, false, 16, {5, 3, 0, 4, 5, 3, 1, 4}, 8,
      "x.....x.x.......", "....x.......x..g", "xgxgxgxgxgxgxgxo", "R..R..R.5..5..O.", "ABACABDC", LeadTone::Square, false,
      37u},
     // Boss fight: minor key, driving sixteenth bass.
@@ -21,7 +21,7 @@ constexpr SongPlan kSongs[] = {
      "x..x..x.x..x..x.", "....x.......x...", "xxxxxxxxxxxxxxxx", "RRRRRRRROOOORRRR", "ABACABDC", LeadTone::Square, false,
      41u},
     // Bonus stage.
-    {"sound/game3.mp3", 168.0, 65, false, 16, {0, 3, 4, 0, 5, 3, 1, 4}, 8,
+    {"sound/game3.mp3", 168.0, 53, false, 16, {0, 3, 4, 0, 5, 3, 1, 4}, 8,
      "x...x...x...x...", "....x.......x...", "xgxoxgxoxgxoxgxo", "R.O.R.O.5.O.R.O.", "ABACABAC", LeadTone::Pulse, true,
      53u},
 };

@@ -31,6 +31,11 @@ SongComposer::SongComposer(const SongPlan& plan)
     : _plan(plan), _random(plan.seed), _samplesPerBeat(kSampleRate * 60.0 / plan.bpm),
       _length(std::lround(plan.bars * 4 * _samplesPerBeat)) {}
 
+int SongComposer::bassBase() const {
+    // The bass octave starts between C2 and B2 whatever the key: lower is lost on phone speakers.
+    return 36 + ((_plan.tonic % 12) + 12) % 12;
+}
+
 int SongComposer::chordAt(int bar) const { return _plan.progression[bar % _plan.progressionBars]; }
 
 int SongComposer::degreeToMidi(int degree, int octaveBase) const {
@@ -60,28 +65,36 @@ std::vector<SongComposer::Note> SongComposer::makePhrase(int firstBar, bool cade
     const char* rhythm = cadence ? kCadenceRhythms[_random() % std::size(kCadenceRhythms)]
                                  : kPhraseRhythms[_random() % std::size(kPhraseRhythms)];
     std::vector<Note> notes;
-    int degree = 4 + static_cast<int>(_random() % 3);
+    int degree = 2 + static_cast<int>(_random() % 3);
     for (int slot = 0; slot < 16; ++slot) {
         if (rhythm[slot] != 'x') continue;
         int length = 1;
         while (slot + length < 16 && rhythm[slot + length] == '.') ++length;
         const int chord = chordAt(firstBar + slot / 8);
         if (slot % 2 == 0) {
-            // On the beat: leap a little, then settle on the chord.
+            // On the beat: leap a little, then settle on the chord. A note struck again and
+            // again drones, so a repeat usually moves on to the next chord tone.
+            const int previous = degree;
             degree = nearestChordTone(degree + static_cast<int>(_random() % 5) - 2, chord);
+            if (degree == previous && _random() % 3 != 0) {
+                const int toward = previous < 5 ? 1 : -1;
+                degree = nearestChordTone(previous + 2 * toward, chord);
+            }
         } else {
             // Off the beat: a step, so the line sings instead of jumping around.
             degree += (_random() % 2) ? 1 : -1;
         }
-        degree = std::clamp(degree, 0, 11);
+        // About an octave and a half: the range a hummable tune keeps to.
+        degree = std::clamp(degree, 0, 9);
         notes.push_back({slot, length, degree});
     }
-    if (cadence && !notes.empty()) {
-        // Come home to the key note when the last chord holds it, else to that chord's root.
-        Note& last = notes.back();
+    if (cadence && notes.size() > 1) {
+        // Come home: the last note goes to the key note nearest the line when the last chord
+        // holds it, else to the nearest tone of that chord, so the loop ends without a leap.
+        const int before = notes[notes.size() - 2].degree;
         const int chord = chordAt(firstBar + 1);
-        const int home = last.degree >= 4 ? 7 : 0;
-        last.degree = isChordTone(home, chord) ? home : nearestChordTone(chord + (last.degree >= 4 ? 7 : 0), chord);
+        const int home = std::abs(before - 7) < std::abs(before) ? 7 : 0;
+        notes.back().degree = isChordTone(home, chord) && std::abs(home - before) <= 4 ? home : nearestChordTone(before, chord);
     }
     return notes;
 }
@@ -137,8 +150,7 @@ void SongComposer::renderBass(PcmBuffer& track) const {
             else continue;
             int length = 1;
             while (step + length < 16 && _plan.bass[step + length] == '.') ++length;
-            addBass(track, stepSample(bar, step), length * sixteenth * 0.9, degreeToMidi(chord + offset, _plan.tonic - 24),
-                    0.34f);
+            addBass(track, stepSample(bar, step), length * sixteenth * 0.9, degreeToMidi(chord + offset, bassBase()), 0.34f);
         }
     }
 }
@@ -189,7 +201,8 @@ PcmBuffer SongComposer::render() {
     for (long i = 0; i < _length; ++i) mix.add(i, echoed[static_cast<size_t>(i)]);
 
     mix.softClip(1.3f);
-    mix.normalise(0.85f);
+    // Music sits below the effects, which carry the game's feedback.
+    mix.normalise(0.6f);
     return mix;
 }
 

@@ -24,6 +24,7 @@ private:
     };
 
     int chordAt(int bar) const;
+    int bassBase() const;
     int degreeToMidi(int degree, int octaveBase) const;
     bool isChordTone(int degree, int chord) const;
     int nearestChordTone(int degree, int chord) const;

@@ -12,7 +12,7 @@ namespace snd {
 struct SongPlan {
     const char* path;
     double bpm;
-    int tonic;            // MIDI note of the key; the melody sits an octave above it
+    int tonic;            // MIDI note of the key; the melody starts an octave above it
     bool minor;
     int bars;             // the loop length; a multiple of the progression length
     int progression[8];   // scale degree of each bar's chord (0 = tonic), repeated
