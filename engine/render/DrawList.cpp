@@ -11,13 +11,16 @@ void DrawList::addRect(const AffineTransform& m, const Rect& local, const UvRect
     const Vec2 bottomRight = bottomLeft + alongX;
     const Vec2 topLeft = bottomLeft + alongY;
     const Vec2 topRight = bottomRight + alongY;
+    // Copied before writing: the slot could alias the arguments as far as the compiler knows.
+    const UvRect box = uv;
+    const Color4B tint = color;
     // Bottom corners show the region's bottom row (v1): the picture is stored top row first.
     Quad& quad = nextSlot();
-    quad.v[Quad::BottomLeft] = Vertex{bottomLeft.x, bottomLeft.y, uv.u0, uv.v1};
-    quad.v[Quad::BottomRight] = Vertex{bottomRight.x, bottomRight.y, uv.u1, uv.v1};
-    quad.v[Quad::TopLeft] = Vertex{topLeft.x, topLeft.y, uv.u0, uv.v0};
-    quad.v[Quad::TopRight] = Vertex{topRight.x, topRight.y, uv.u1, uv.v0};
-    quad.color = color;
+    quad.v[Quad::BottomLeft] = Vertex{bottomLeft.x, bottomLeft.y, box.u0, box.v1};
+    quad.v[Quad::BottomRight] = Vertex{bottomRight.x, bottomRight.y, box.u1, box.v1};
+    quad.v[Quad::TopLeft] = Vertex{topLeft.x, topLeft.y, box.u0, box.v0};
+    quad.v[Quad::TopRight] = Vertex{topRight.x, topRight.y, box.u1, box.v0};
+    quad.color = tint;
     quad.texture = texture;
     quad.blend = blend;
 }

@@ -271,15 +271,12 @@ const AffineTransform& Node::computeNodeToParentTransform() const {
     // Clockwise-positive degrees in a y-up space: x' = x cos + y sin, y' = -x sin + y cos.
     const Vec2 anchor = getAnchorPointInPoints();
     const Vec2 pivot = _ignoreAnchorForPosition ? _position + anchor : _position;
-    const float cosR = _rotationCos;
-    const float sinR = _rotationSin;
-    AffineTransform& t = _transform;
-    t.a = cosR * _scaleX;
-    t.b = -sinR * _scaleX;
-    t.c = sinR * _scaleY;
-    t.d = cosR * _scaleY;
-    t.tx = pivot.x - (t.a * anchor.x + t.c * anchor.y);
-    t.ty = pivot.y - (t.b * anchor.x + t.d * anchor.y);
+    const float a = _rotationCos * _scaleX;
+    const float b = -_rotationSin * _scaleX;
+    const float c = _rotationSin * _scaleY;
+    const float d = _rotationCos * _scaleY;
+    _transform = AffineTransform{a, b, c, d, pivot.x - (a * anchor.x + c * anchor.y),
+                                 pivot.y - (b * anchor.x + d * anchor.y)};
     _transformDirty = false;
     return _transform;
 }
