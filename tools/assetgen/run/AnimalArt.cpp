@@ -298,20 +298,18 @@ void llama(Canvas& c) {
         c.roundedRect(x - 3, -22, 7, 21, 3);
         fillInk(c, x < 0 ? wool : wool.darker(0.08), 1.8);
     }
-    // Woolly body: a scalloped cloud outline around an ellipse.
+    // Woolly body: puffs around an ellipse under one outline.
     cairo_new_path(cr);
-    const int puffs = 12;
-    for (int i = 0; i < puffs; ++i) {
-        const double a0 = i * 2 * M_PI / puffs, a1 = (i + 1) * 2 * M_PI / puffs;
-        const double x0 = 1 + std::cos(a0) * 21, y0 = -30 + std::sin(a0) * 11;
-        const double x1 = 1 + std::cos(a1) * 21, y1 = -30 + std::sin(a1) * 11;
-        const double am = (a0 + a1) / 2;
-        const double xm = 1 + std::cos(am) * 27, ym = -30 + std::sin(am) * 16;
-        if (i == 0) cairo_move_to(cr, x0, y0);
-        cairo_curve_to(cr, xm - std::sin(am) * 3, ym, xm + std::sin(am) * 3, ym, x1, y1);
+    for (int i = 0; i < 12; ++i) {
+        const double t = i * 2 * M_PI / 12;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 1 + std::cos(t) * 19, -30 + std::sin(t) * 9, 7, 0, 2 * M_PI);
     }
-    cairo_close_path(cr);
-    runpaint::fillShadedInk(c, wool, -46, -14, 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 1, -30, 1, 0, 2 * M_PI);
+    c.ellipse(1, -30, 20, 10);
+    c.setVerticalGradient(-46, wool.lighter(0.3), -14, wool.darker(0.12));
+    runpaint::fillOverOutline(c, kInk, 2);
     // Blanket.
     c.roundedRect(-10, -42, 22, 12, 3);
     fillInk(c, Rgba::hex(0xe84a5f), 1.6);

@@ -32,9 +32,9 @@ void HeroPainter::paintLeg(Canvas& c, const HeroLook& look, double hx, double hy
     runpaint::limb(c, kx, ky, ax, ay, w * 0.9, colour, 1.8);
     runpaint::limb(c, hx, hy, kx, ky, w - 0.5, colour, 0.0);
     if (look.id == 1) {
-        // Shorts reach halfway down the thigh.
-        const double mx = hx + 0.55 * (kx - hx), my = hy + 0.55 * (ky - hy);
-        runpaint::limb(c, hx, hy, mx, my, w + 2.5, front ? look.bottom : look.bottom.darker(0.18), 1.8);
+        // Shorts cover the upper third of the thigh.
+        const double mx = hx + 0.38 * (kx - hx), my = hy + 0.38 * (ky - hy);
+        runpaint::limb(c, hx, hy, mx, my, w + 1.5, front ? look.bottom : look.bottom.darker(0.18), 1.8);
     }
     // Shoe: a rounded wedge pointing forward along the sole.
     cairo_t* cr = c.cr();
@@ -116,8 +116,15 @@ void HeroPainter::paintTorso(Canvas& c, const HeroLook& look, const HeroPose&) {
         cairo_close_path(cr);
         runpaint::fillShadedInk(c, look.bottom, -5, 3, 2.0);
     } else {
-        c.roundedRect(-half - 0.5, -6, 2 * half + 1, 8, 3);
-        runpaint::fillShadedInk(c, look.bottom, -6, 2, 2.0);
+        // Waistband and seat: a rounded band over the hip joints.
+        cairo_new_path(cr);
+        cairo_move_to(cr, -half - 0.5, -6);
+        cairo_line_to(cr, half + 0.5, -6);
+        cairo_curve_to(cr, half + 1, 0, half, 3, half - 3, 4);
+        cairo_curve_to(cr, 3, 4.5, -3, 4.5, -half + 3, 4);
+        cairo_curve_to(cr, -half, 3, -half - 1, 0, -half - 0.5, -6);
+        cairo_close_path(cr);
+        runpaint::fillShadedInk(c, look.bottom, -6, 4, 2.0);
         c.roundedRect(-half + 0.5, -7, 2 * half - 1, 2.8, 1.2);
         runpaint::fillInk(c, look.id == 3 ? look.topTrim : look.bottom.darker(0.3), 1.2);
     }

@@ -53,13 +53,14 @@ HeroPose jump(int frame) {
 }
 
 HeroPose duck() {
+    // A low forward crouch: knees folded under, the body bent over them, eyes still ahead.
     HeroPose p;
-    p.lean = -50;
-    p.hipX = 11;
-    p.hipDrop = 13;
-    p.frontHip = 80; p.frontKnee = 60; p.backHip = 10; p.backKnee = 100;
-    p.frontShoulder = 60; p.frontElbow = 50; p.backShoulder = -30; p.backElbow = 10;
-    p.headTilt = 42;
+    p.lean = 56;
+    p.hipX = -17;
+    p.hipDrop = 12;
+    p.frontHip = 62; p.frontKnee = 112; p.backHip = -30; p.backKnee = 60;
+    p.frontShoulder = 35; p.frontElbow = 70; p.backShoulder = -40; p.backElbow = 20;
+    p.headTilt = -30;
     p.hairFlow = 1.0;
     return p;
 }
@@ -68,7 +69,7 @@ HeroPose stand() {
     HeroPose p;
     p.lean = 2;
     p.frontHip = 8; p.frontKnee = 6; p.backHip = -8; p.backKnee = 4;
-    p.frontShoulder = 30; p.frontElbow = 110; p.backShoulder = -20; p.backElbow = 30;
+    p.frontShoulder = 14; p.frontElbow = 22; p.backShoulder = -14; p.backElbow = 18;
     return p;
 }
 

@@ -18,40 +18,41 @@ Canvas bodyFrame(int heroId, const HeroPose& pose) {
     return c;
 }
 
-// The hero curled into a ball for the double jump's spin: the head tucked over the knees with
-// swirl marks, so the turning is visible.
+// The hero curled into a ball for the double jump's spin: a tucked body with the head over the
+// knees and swirl marks around it, so the turning reads at a glance.
 Canvas gunFrame(int heroId) {
     const HeroLook look = heroLook(heroId);
     Canvas c(64, 64);
     cairo_t* cr = c.cr();
-    const double cx = 32, cy = 32;
-    // Motion swirls behind the ball.
+    const double cx = 32, cy = 33;
     cairo_set_line_width(cr, 3);
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, 28 - i * 0.5, M_PI * (0.15 + i * 0.66), M_PI * (0.55 + i * 0.66));
-        c.setColor(Rgba::hex(0xffffff, 0.85));
+        cairo_arc(cr, cx, cy, 28.5, M_PI * (0.15 + i * 0.66), M_PI * (0.55 + i * 0.66));
+        c.setColor(Rgba::hex(0xffffff, 0.9));
         cairo_stroke(cr);
     }
-    c.circle(cx, cy, 22);
-    runpaint::fillBallInk(c, look.top, cx, cy, 22, 2.5);
-    // Knees and shins folded in front.
-    c.ellipse(cx + 6, cy + 9, 10, 7.5);
-    runpaint::fillBallInk(c, look.id == 2 ? look.skin : look.bottom, cx + 6, cy + 9, 10, 2.0);
-    c.ellipse(cx + 14, cy + 14, 6, 4.5);
+    // Back and bottom: the curled torso.
+    c.circle(cx - 2, cy + 2, 19);
+    runpaint::fillBallInk(c, look.top, cx - 2, cy + 2, 19, 2.5);
+    // Knees pulled up in front, shoe at the bottom front.
+    c.ellipse(cx + 9, cy + 10, 10, 8);
+    runpaint::fillBallInk(c, look.id == 3 ? look.bottom : look.skin, cx + 9, cy + 10, 10, 2.0);
+    c.roundedRect(cx + 4, cy + 16, 15, 7, 3.5);
     runpaint::fillInk(c, look.shoe, 1.8);
-    // Head tucked at the top.
+    // Head tucked down over the knees.
     cairo_save(cr);
-    cairo_translate(cr, cx + 3, cy - 7);
-    cairo_scale(cr, 0.85, 0.85);
+    cairo_translate(cr, cx + 4, cy - 11);
+    cairo_scale(cr, 0.8, 0.8);
     HeroPose pose;
-    pose.eyeLid = 0.55;
-    pose.headTilt = 20;
+    pose.eyeLid = 0.35;
+    pose.headTilt = 28;
     HeroPainter::paint(c, heroId, pose, HeroPainter::Parts::HeadOnly);
     cairo_restore(cr);
-    // Arm wrapping the knees.
-    runpaint::limb(c, cx - 6, cy + 2, cx + 10, cy + 4, 6, look.skin, 1.8);
-    runpaint::shine(c, cx - 9, cy - 10, 7, 4, 0.45);
+    // Arm hugging the knees.
+    runpaint::limb(c, cx - 6, cy + 4, cx + 12, cy + 4, 6, look.id == 3 ? look.top : look.skin, 1.8);
+    c.circle(cx + 13, cy + 4, 3.6);
+    runpaint::fillInk(c, look.id == 3 ? look.topTrim : look.skin, 1.5);
     return c;
 }
 
