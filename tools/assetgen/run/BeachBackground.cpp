@@ -128,40 +128,42 @@ void palmsAndDunes(AssetSink& sink) {
     cairo_t* cr = c.cr();
     const double h = c.height();
     // Palms behind the dunes.
-    const double palms[][3] = {{60, 230, 30}, {300, 260, 40}, {380, 200, -30}, {640, 240, 36}, {900, 220, -26}};
+    // Things stand on a ground line at the road's top edge (80 up), so they show above the road.
+    const double ground = h - 84;
+    const double palms[][3] = {{60, 170, 30}, {300, 190, 40}, {380, 150, -30}, {640, 180, 36}, {900, 160, -26}};
     for (const auto& p : palms)
-        backdrop::wrapped(kWidth, [&](double dx) { palm(c, p[0] + dx, h - 40, p[1], p[2], true); });
+        backdrop::wrapped(kWidth, [&](double dx) { palm(c, p[0] + dx, ground + 6, p[1], p[2], true); });
     // Beach huts and umbrellas.
     for (double x : {170.0, 780.0}) {
         backdrop::wrapped(kWidth, [&](double dx) {
             const double hx = x + dx;
-            c.roundedRect(hx - 36, h - 110, 72, 70, 3);
-            runpaint::fillShadedInk(c, Rgba::hex(0xf6c177), h - 110, h - 40, 2.2);
+            c.roundedRect(hx - 36, ground - 70, 72, 70, 3);
+            runpaint::fillShadedInk(c, Rgba::hex(0xf6c177), ground - 70, ground, 2.2);
             for (double px = hx - 30; px < hx + 32; px += 12) {
                 cairo_new_path(cr);
-                cairo_move_to(cr, px, h - 108);
-                cairo_line_to(cr, px, h - 42);
+                cairo_move_to(cr, px, ground - 68);
+                cairo_line_to(cr, px, ground - 2);
                 c.setColor(Rgba::hex(0xc98a3f));
                 cairo_set_line_width(cr, 1.4);
                 cairo_stroke(cr);
             }
-            c.roundedRect(hx - 10, h - 86, 20, 46, 2);
+            c.roundedRect(hx - 10, ground - 46, 20, 46, 2);
             runpaint::fillInk(c, Rgba::hex(0x7a4a22), 2);
             cairo_new_path(cr);
-            cairo_move_to(cr, hx - 52, h - 104);
-            cairo_line_to(cr, hx, h - 150);
-            cairo_line_to(cr, hx + 52, h - 104);
+            cairo_move_to(cr, hx - 52, ground - 64);
+            cairo_line_to(cr, hx, ground - 110);
+            cairo_line_to(cr, hx + 52, ground - 64);
             cairo_close_path(cr);
-            runpaint::fillShadedInk(c, Rgba::hex(0xe2a74a), h - 150, h - 104, 2.4);
+            runpaint::fillShadedInk(c, Rgba::hex(0xe2a74a), ground - 110, ground - 64, 2.4);
         });
     }
     for (double x : {520.0, 990.0}) {
         backdrop::wrapped(kWidth, [&](double dx) {
             const double ux = x + dx;
-            runpaint::limb(c, ux, h - 40, ux + 6, h - 120, 3, Rgba::hex(0xffffff), 1.5);
+            runpaint::limb(c, ux, ground, ux + 6, ground - 80, 3, Rgba::hex(0xffffff), 1.5);
             cairo_new_path(cr);
-            cairo_move_to(cr, ux - 44, h - 112);
-            cairo_curve_to(cr, ux - 30, h - 150, ux + 40, h - 150, ux + 56, h - 112);
+            cairo_move_to(cr, ux - 44, ground - 72);
+            cairo_curve_to(cr, ux - 30, ground - 110, ux + 40, ground - 110, ux + 56, ground - 72);
             cairo_close_path(cr);
             cairo_save(cr);
             cairo_clip_preserve(cr);
@@ -170,16 +172,16 @@ void palmsAndDunes(AssetSink& sink) {
             c.setColor(Rgba::hex(0xff5a5f));
             for (int s = 0; s < 5; s += 2) {
                 cairo_new_path(cr);
-                cairo_move_to(cr, ux + 6, h - 150);
-                cairo_line_to(cr, ux - 44 + s * 20, h - 108);
-                cairo_line_to(cr, ux - 44 + (s + 1) * 20, h - 108);
+                cairo_move_to(cr, ux + 6, ground - 110);
+                cairo_line_to(cr, ux - 44 + s * 20, ground - 68);
+                cairo_line_to(cr, ux - 44 + (s + 1) * 20, ground - 68);
                 cairo_close_path(cr);
                 cairo_fill(cr);
             }
             cairo_restore(cr);
             cairo_new_path(cr);
-            cairo_move_to(cr, ux - 44, h - 112);
-            cairo_curve_to(cr, ux - 30, h - 150, ux + 40, h - 150, ux + 56, h - 112);
+            cairo_move_to(cr, ux - 44, ground - 72);
+            cairo_curve_to(cr, ux - 30, ground - 110, ux + 40, ground - 110, ux + 56, ground - 72);
             cairo_close_path(cr);
             c.setColor(kInk);
             cairo_set_line_width(cr, 2.2);
@@ -188,13 +190,13 @@ void palmsAndDunes(AssetSink& sink) {
     }
     // Dunes.
     const auto dune = backdrop::periodicRidge(256, 21, 3, 3);
-    backdrop::fillRidge(c, dune, h - 46, 12, Rgba::hex(0xffe2a0), Rgba::hex(0xe9b864), 2.5, kInk);
+    backdrop::fillRidge(c, dune, ground + 2, 8, Rgba::hex(0xffe2a0), Rgba::hex(0xe9b864), 2.5, kInk);
     // Shells and a starfish on the sand.
     for (int i = 0; i < 6; ++i) {
         const double x = 80 + i * 170 + 30 * hash01(2, static_cast<unsigned>(i));
         backdrop::wrapped(kWidth, [&](double dx) {
-            if (i % 2 == 0) c.star(x + dx, h - 22, 8, 3.5, 5);
-            else c.ellipse(x + dx, h - 20, 6, 4);
+            if (i % 2 == 0) c.star(x + dx, ground + 14, 8, 3.5, 5);
+            else c.ellipse(x + dx, ground + 16, 6, 4);
             runpaint::fillInk(c, Rgba::hex(i % 2 == 0 ? 0xff8a5c : 0xfff0f0), 1.5);
         });
     }
@@ -213,7 +215,7 @@ void rocksAndGrass(AssetSink& sink) {
             for (int g = -3; g <= 3; ++g) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, x + dx + 30 + g * 3, h - 8);
-                cairo_curve_to(cr, x + dx + 30 + g * 4, h - 30, x + dx + 30 + g * 8, h - 40, x + dx + 30 + g * 9,
+                cairo_curve_to(cr, x + dx + 30 + g * 4, h - 30, x + dx + 30 + g * 8, ground, x + dx + 30 + g * 9,
                                h - 44 + std::abs(g) * 4);
                 c.setColor(Rgba::hex(0x4fae4f));
                 cairo_set_line_width(cr, 3);

@@ -130,7 +130,7 @@ void nearBuildings(AssetSink& sink) {
     Canvas c(kWidth, 280);
     cairo_t* cr = c.cr();
     const double h = c.height();
-    const unsigned palette[] = {0xff9f5a, 0x4fc3b0, 0xf27a9b, 0xffcf5a, 0x7fb2ff, 0xb388eb};
+    const unsigned palette[] = {0xffb27f, 0x7fd3c4, 0xf59ab3, 0xffd98a, 0x9cc4ff, 0xc4a3ef};
     for (const Tower& t : towers(19, 20, 90, 150, 120, 250))
         backdrop::wrapped(kWidth, [&](double dx) {
             const double x = t.x + dx, top = h - t.height;
@@ -161,9 +161,9 @@ void nearBuildings(AssetSink& sink) {
                 c.star(x + t.width / 2, top - 25, 11, 5, 5);
                 runpaint::fillInk(c, Rgba::hex(0xffc61a), 1.5);
             }
-            windows(c, x, top + 16, t.width, h - 30, 18, Rgba::hex(0xfff4b0), Rgba::hex(0x3b5680), t.colour, 1.5);
+            windows(c, x, top + 16, t.width, h - 104, 18, Rgba::hex(0xfff4b0), Rgba::hex(0x3b5680), t.colour, 1.5);
             // Shop front at street level with an awning.
-            c.roundedRect(x + 8, h - 44, t.width - 16, 10, 3);
+            c.roundedRect(x + 8, h - 104, t.width - 16, 10, 3);
             cairo_save(cr);
             cairo_clip_preserve(cr);
             c.setColor(Rgba::hex(0xffffff));
@@ -171,11 +171,11 @@ void nearBuildings(AssetSink& sink) {
             c.setColor(base.darker(0.25));
             for (double sx = x + 8; sx < x + t.width; sx += 16) {
                 cairo_new_path(cr);
-                cairo_rectangle(cr, sx, h - 44, 8, 10);
+                cairo_rectangle(cr, sx, h - 104, 8, 10);
                 cairo_fill(cr);
             }
             cairo_restore(cr);
-            c.roundedRect(x + 8, h - 44, t.width - 16, 10, 3);
+            c.roundedRect(x + 8, h - 104, t.width - 16, 10, 3);
             c.setColor(kInk);
             cairo_set_line_width(cr, 1.8);
             cairo_stroke(cr);
@@ -183,12 +183,12 @@ void nearBuildings(AssetSink& sink) {
     sink.savePng("bg/bg_1_3.png", c.surface());
 }
 
+// Street furniture stands on the road's top edge (80 units up), so it shows above the road tiles.
 void streetFront(AssetSink& sink) {
-    Canvas c(kWidth, 170);
-    const double h = c.height();
-    // Hedge band along the bottom.
+    Canvas c(kWidth, 210);
+    const double h = c.height(), ground = h - 80;
     const auto hedge = backdrop::periodicRidge(256, 5, 9, 3);
-    backdrop::fillRidge(c, hedge, h - 40, 10, Rgba::hex(0x6fcf4a), Rgba::hex(0x2f8a36), 2.5, kInk);
+    backdrop::fillRidge(c, hedge, ground + 4, 10, Rgba::hex(0x6fcf4a), Rgba::hex(0x2f8a36), 2.5, kInk);
     for (int i = 0; i < 8; ++i) {
         const double x = i * 128 + 40 * hash01(3, static_cast<unsigned>(i));
         const int kind = i % 4;
@@ -197,9 +197,9 @@ void streetFront(AssetSink& sink) {
             if (kind == 0 || kind == 2) {
                 // Round tree.
                 const double r = 34 + 10 * hash01(4, static_cast<unsigned>(i));
-                c.roundedRect(px - 6, h - 80, 12, 60, 4);
+                c.roundedRect(px - 6, ground - 44, 12, 50, 4);
                 runpaint::fillInk(c, Rgba::hex(0x8a5a34), 2.2);
-                const double cy = h - 80 - r * 0.6;
+                const double cy = ground - 44 - r * 0.6;
                 for (const auto& b : {std::pair{-0.55, 0.25}, std::pair{0.55, 0.25}, std::pair{0.0, -0.35}}) {
                     c.circle(px + b.first * r, cy + b.second * r, r * 0.7);
                 }
@@ -208,21 +208,23 @@ void streetFront(AssetSink& sink) {
                 runpaint::shine(c, px - r * 0.3, cy - r * 0.45, r * 0.35, r * 0.2, 0.4);
             } else if (kind == 1) {
                 // Street lamp.
-                runpaint::limb(c, px, h - 20, px, h - 150, 5, Rgba::hex(0x3d4a5c), 1.8);
-                runpaint::limb(c, px, h - 150, px + 18, h - 150, 4, Rgba::hex(0x3d4a5c), 1.8);
-                runpaint::glow(c, px + 20, h - 140, 22, Rgba::hex(0xfff3a0, 0.6));
-                c.roundedRect(px + 12, h - 152, 16, 10, 4);
+                runpaint::limb(c, px, ground + 6, px, ground - 120, 5, Rgba::hex(0x3d4a5c), 1.8);
+                runpaint::limb(c, px, ground - 120, px + 18, ground - 120, 4, Rgba::hex(0x3d4a5c), 1.8);
+                runpaint::glow(c, px + 20, ground - 110, 22, Rgba::hex(0xfff3a0, 0.6));
+                c.roundedRect(px + 12, ground - 122, 16, 10, 4);
                 runpaint::fillInk(c, Rgba::hex(0xfff3a0), 2);
             } else {
                 // Bench and a flower tub.
-                c.roundedRect(px - 30, h - 58, 60, 8, 3);
+                c.roundedRect(px - 30, ground - 22, 60, 8, 3);
                 runpaint::fillInk(c, Rgba::hex(0xd9783b), 2);
-                c.roundedRect(px - 30, h - 72, 60, 8, 3);
+                c.roundedRect(px - 30, ground - 36, 60, 8, 3);
                 runpaint::fillInk(c, Rgba::hex(0xd9783b), 2);
-                runpaint::limb(c, px - 24, h - 50, px - 24, h - 36, 3, Rgba::hex(0x3d4a5c), 1.5);
-                runpaint::limb(c, px + 24, h - 50, px + 24, h - 36, 3, Rgba::hex(0x3d4a5c), 1.5);
+                runpaint::limb(c, px - 24, ground - 14, px - 24, ground, 3, Rgba::hex(0x3d4a5c), 1.5);
+                runpaint::limb(c, px + 24, ground - 14, px + 24, ground, 3, Rgba::hex(0x3d4a5c), 1.5);
+                c.roundedRect(px + 38, ground - 16, 30, 16, 3);
+                runpaint::fillInk(c, Rgba::hex(0xb5753c), 1.8);
                 for (int f = 0; f < 3; ++f) {
-                    c.circle(px + 46 + f * 8, h - 54 - (f % 2) * 6, 5);
+                    c.circle(px + 45 + f * 8, ground - 20 - (f % 2) * 6, 5);
                     runpaint::fillInk(c, Rgba::hex(f == 1 ? 0xffd23f : 0xff5c9e), 1.5);
                 }
             }

@@ -121,14 +121,15 @@ void pineForest(AssetSink& sink) {
     sink.savePng("bg/bg_3_3.png", c.surface());
 }
 
+// Pines and the snowman stand on the road's top edge (80 up), so they show above the road.
 void snowFront(AssetSink& sink) {
-    Canvas c(kWidth, 160);
+    Canvas c(kWidth, 230);
     cairo_t* cr = c.cr();
-    const double h = c.height();
+    const double h = c.height() - 50; // everything below is drawn as if on a strip 50 units shorter
     for (int i = 0; i < 5; ++i) {
         const double x = i * kWidth / 5.0 + 60 * hash01(51, static_cast<unsigned>(i));
         backdrop::wrapped(kWidth, [&](double dx) {
-            pine(c, x + dx, h - 30, 100 + 30 * hash01(52, static_cast<unsigned>(i)), Rgba::hex(0x23966e), 2.2);
+            pine(c, x + dx, h - 26, 100 + 30 * hash01(52, static_cast<unsigned>(i)), Rgba::hex(0x23966e), 2.2);
         });
     }
     // Snowman.
@@ -157,7 +158,7 @@ void snowFront(AssetSink& sink) {
         runpaint::fillInk(c, Rgba::hex(0xe8322e), 1.8);
     });
     const auto drift = backdrop::periodicRidge(256, 53, 4, 3);
-    backdrop::fillRidge(c, drift, h - 26, 9, Rgba::hex(0xffffff), Rgba::hex(0xd5e2f7), 2.4, Rgba::hex(0x4a5f8f));
+    backdrop::fillRidge(c, drift, h - 22, 9, Rgba::hex(0xffffff), Rgba::hex(0xd5e2f7), 2.4, Rgba::hex(0x4a5f8f));
     sink.savePng("bg/bg_3_4.png", c.surface());
 }
 
