@@ -12,6 +12,9 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "platform/desktop/SdlRenderer.h"
 
 namespace {
@@ -100,6 +103,36 @@ void BM_Render300SpritesOurs(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Render300SpritesOurs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole headless frame: 300 sprite nodes visited into a draw list, then drawn.
+void BM_Frame300SpriteNodes(benchmark::State& state) {
+    const bool gpu = state.range(0) != 0;
+    auto renderer = makeRenderer(gpu, state);
+    if (!renderer) return;
+    const auto texture = spriteTexture();
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    engine::Scene* scene = engine::Scene::create();
+    std::mt19937 random(300);
+    std::uniform_real_distribution<float> x(0, 800), y(0, 480), turn(0, 360);
+    for (int i = 0; i < kSprites; ++i) {
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(texture.get());
+        sprite->setPosition(x(random), y(random));
+        sprite->setRotation(turn(random));
+        sprite->setColor({255, static_cast<std::uint8_t>(155 + i % 100), static_cast<std::uint8_t>(155 + i % 100)});
+        sprite->setOpacity(230);
+        scene->addChild(sprite);
+    }
+    director->runWithScene(scene);
+    director->step(0.0f, false);
+    renderer->render(director->buildDrawList());
+    for (auto _ : state) {
+        renderer->render(director->buildDrawList());
+        finishFrame(renderer->sdlRenderer());
+    }
+    director->reset();
+}
+BENCHMARK(BM_Frame300SpriteNodes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Bare SDL: one SDL_RenderGeometry call per sprite (arg 1: 0 software, 1 GL), or all in one
 // call (arg 2 = 1), the best a hand-written loop can do.
