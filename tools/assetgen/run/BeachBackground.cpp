@@ -215,7 +215,7 @@ void rocksAndGrass(AssetSink& sink) {
             for (int g = -3; g <= 3; ++g) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, x + dx + 30 + g * 3, h - 8);
-                cairo_curve_to(cr, x + dx + 30 + g * 4, h - 30, x + dx + 30 + g * 8, ground, x + dx + 30 + g * 9,
+                cairo_curve_to(cr, x + dx + 30 + g * 4, h - 30, x + dx + 30 + g * 8, h - 40, x + dx + 30 + g * 9,
                                h - 44 + std::abs(g) * 4);
                 c.setColor(Rgba::hex(0x4fae4f));
                 cairo_set_line_width(cr, 3);

@@ -108,6 +108,24 @@ Canvas aura(int w, int h, const Rgba& colour, double strength) {
     return c;
 }
 
+// The bright bow wave at the front of the aura: a crescent bulging forward (right).
+Canvas bowWave(int w, int h, const Rgba& colour) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    c.ellipse(w * 0.5, h / 2.0, w * 0.48, h / 2.0 - 2);
+    c.ellipse(w * 0.2, h / 2.0, w * 0.42, h / 2.0 - 10);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0.3, colour.r, colour.g, colour.b, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0.85, 1, 1, 1, 0.95);
+    cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0.6);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    cairo_fill(cr);
+    runpaint::darkenForAdditive(c);
+    return c;
+}
+
 // A thin streak fading towards its tail on the left.
 Canvas streak(int w, int h, const Rgba& colour) {
     Canvas c(w, h);
@@ -221,8 +239,8 @@ void writeHeroExtras(AssetSink& sink) {
     planes.write(sink, "hero/liaojiF.plist", "hero/liaojiF.png");
 
     SheetBuilder glow;
-    glow.add("ccGuang_1.png", aura(70, 64, Rgba::hex(0xfff3a0), 0.95));
-    glow.add("ccGuang_2.png", aura(130, 110, Rgba::hex(0x4fc3ff), 0.8));
+    glow.add("ccGuang_1.png", bowWave(44, 96, Rgba::hex(0xfff3a0)));
+    glow.add("ccGuang_2.png", aura(130, 110, Rgba::hex(0x3f9fff), 0.7));
     glow.add("ccGuang_3.png", streak(120, 8, Rgba::hex(0xbfe9ff)));
     glow.add("ccGuang_4.png", streak(96, 12, Rgba::hex(0x8fd8ff)));
     glow.write(sink, "hero/ccGF.plist", "hero/ccGF.png");
