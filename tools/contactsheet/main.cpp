@@ -4,6 +4,8 @@
 #include "ParticleSheet.h"
 #include "Picture.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -125,5 +127,8 @@ int main(int argc, char** argv) {
         else ++failures;
     }
     std::printf("contactsheet: %d sheets in %s\n", written, outDir.c_str());
+    // Frees cairo's and fontconfig's caches so leak checkers see only our own mistakes.
+    cairo_debug_reset_static_data();
+    FcFini();
     return failures ? 1 : 0;
 }
