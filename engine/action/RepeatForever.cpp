@@ -22,6 +22,8 @@ bool RepeatForever::init(FiniteTimeAction* action) {
     }
     action->retain();
     _inner = action;
+    _pass = action->getDuration();
+    _inversePass = action->getInverseDuration();
     return true;
 }
 
@@ -43,7 +45,7 @@ void RepeatForever::stop() {
 
 void RepeatForever::step(float dt) {
     if (_target == nullptr) return;
-    const double pass = _inner->getDuration();
+    const double pass = _pass;
     if (pass <= 0.0) {
         // A pass that takes no time runs once a frame rather than forever within one.
         _inner->update(1.0f);
@@ -64,7 +66,7 @@ void RepeatForever::step(float dt) {
         _inner->startWithTarget(_target);
         if (_target == nullptr) return;
     }
-    _inner->update(static_cast<float>(_passTime * _inner->getInverseDuration()));
+    _inner->update(static_cast<float>(_passTime * _inversePass));
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
 
 private:
     FiniteTimeAction* _inner = nullptr;  // retained
+    double _pass = 0.0;                  // the inner action's duration, fixed at creation
+    double _inversePass = 0.0;
     double _passTime = 0.0;              // game time into the current pass
 };
 

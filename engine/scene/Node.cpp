@@ -212,13 +212,7 @@ void Node::sortChildrenIfNeeded() {
 
 // -- transform -----------------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) {
-    if (!acceptFinite(position.isFinite(), kPosition)) return;
-    _position = position;
-    markTransformDirty();
-}
-
-void Node::setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+void Node::refuseNonFinitePosition() { acceptFinite(false, kPosition); }
 void Node::setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
 void Node::setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
 

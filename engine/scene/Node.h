@@ -61,8 +61,13 @@ public:
     void reorderChild(Node* child, int localZOrder);
 
     // -- transform -------------------------------------------------------------------------
-    void setPosition(const Vec2& position);
-    void setPosition(float x, float y);
+    // Inline: moving actions call it for every node every frame.
+    void setPosition(const Vec2& position) {
+        if (!position.isFinite()) return refuseNonFinitePosition();
+        _position = position;
+        _transformDirty = true;
+    }
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return _position; }
     float getPositionX() const { return _position.x; }
     float getPositionY() const { return _position.y; }
@@ -190,6 +195,7 @@ private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(std::size_t index, bool cleanup);
     void markTransformDirty() { _transformDirty = true; }
+    void refuseNonFinitePosition();
     const AffineTransform& computeNodeToParentTransform() const;
     void stopManagedWork();
 
