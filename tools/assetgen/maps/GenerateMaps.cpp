@@ -143,7 +143,9 @@ void generateMaps(AssetSink& sink) {
     problems.insert(problems.end(), bonusProblems.begin(), bonusProblems.end());
     checkDifficulty(stats, problems);
     const std::vector<LevelCheck> levels = checkCourseLevels(stats, problems);
-    sink.saveText("contact/levels.md", writeLevelReport(stats, levels, bonus));
+    const std::string report = writeLevelReport(stats, levels, bonus);
+    sink.saveText("contact/levels.md", report);
+    std::fwrite(report.data(), 1, report.size(), stdout);
 
     int frames = 0;
     for (const MapStats& s : stats) frames += s.frames;

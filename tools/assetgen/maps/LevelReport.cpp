@@ -92,14 +92,16 @@ std::string writeLevelReport(const std::vector<MapStats>& maps, const std::vecto
            "map (E3, E4, 1) needs a double jump, or when a piece does not start and end on ground 80 high.\n\n"
            "\"best\" is what the best way through collects on foot, with no dash, magnet or bonus stage; the\n"
            "opening dash, the rush and magnet pickups and the bonus stages only add to it.\n\n";
-    out << "Difficulty counts obstacles, missile marks, gaps and steps up.\n\n";
+    out << "Difficulty counts obstacles, missile marks, gaps and steps up. \"gap\" is the widest gap and \"step\" the\n"
+           "highest step up, in units (a single jump clears about 180 and climbs about 120, a double jump about\n"
+           "330 and 250).\n\n";
     for (std::string_view theme : {"city", "beach", "snow"}) {
         out << "## " << char(std::toupper(theme[0])) << theme.substr(1) << "\n\n";
         out << "| map | coins (best) |";
         for (int k : kAnimalKinds) out << ' ' << kindName(k) << " |";
-        out << " obstacles | missiles | difficulty | way through |\n|---|---|";
+        out << " obstacles | missiles | gap | step | difficulty | way through |\n|---|---|";
         for (size_t i = 0; i < std::size(kAnimalKinds); ++i) out << "---|";
-        out << "---|---|---|---|\n";
+        out << "---|---|---|---|---|---|\n";
         for (const MapStats& m : maps) {
             if (themeName(m.theme) != theme) continue;
             out << "| " << m.label << " | " << m.coins << " (" << m.bestCoins << ") |";
@@ -109,7 +111,8 @@ std::string writeLevelReport(const std::vector<MapStats>& maps, const std::vecto
             }
             std::string obstacles;
             for (const auto& [id, n] : m.obstacles) obstacles += (obstacles.empty() ? "" : ", ") + std::string(kindName(id)) + " " + std::to_string(n);
-            out << ' ' << (obstacles.empty() ? "none" : obstacles) << " | " << m.missiles << " | " << m.difficulty << " | "
+            out << ' ' << (obstacles.empty() ? "none" : obstacles) << " | " << m.missiles << " | " << m.widestGap << " | "
+                << m.highestStep << " | " << m.difficulty << " | "
                 << (!m.passed ? "NONE" : m.singleJumps ? "single jumps" : "yes") << " |\n";
         }
         out << "\n";

@@ -99,6 +99,12 @@ MapStats validateMap(const MapDesign& map, bool opening, std::vector<DesignProbl
             else ++s.obstacles[o.id];
         }
         s.difficulty += countDifficulty(p);
+        int run = 0;
+        for (int col = 0; col < kColumns; ++col) {
+            run = p.groundTop(col) == 0 ? run + kTile : 0;
+            s.widestGap = std::max(s.widestGap, run);
+            if (col > 0 && p.groundTop(col - 1) > 0) s.highestStep = std::max(s.highestStep, p.groundTop(col) - p.groundTop(col - 1));
+        }
     }
     const std::string name = std::string(themeName(map.theme)) + " map " + map.label;
 

@@ -24,6 +24,8 @@ struct MapStats {
     std::map<int, int> obstacles;        // held, per kind
     int missiles = 0;
     int difficulty = 0;                  // obstacles + missile marks + gaps + steps up
+    int widestGap = 0;                   // units of ground missing in a row
+    int highestStep = 0;                 // units a step rises above the ground before it
     bool passed = false;                 // a way through exists (double jumps allowed)
     bool singleJumps = false;            // a way through exists with single jumps only
     int bestCoins = 0;                   // collected on the best way through
