@@ -59,7 +59,8 @@ TEST(RefCounting, RefPtrCopiesMovesAndResetsBalanced) {
         RefPtr<Node> c = std::move(b);
         EXPECT_FALSE(b);
         EXPECT_EQ(a->getReferenceCount(), 2u);
-        c = c;  // self-assignment must not free the object
+        RefPtr<Node>& alias = c;
+        c = alias;  // assigning a handle to itself must not free the object
         EXPECT_EQ(a->getReferenceCount(), 2u);
         c.reset(a.get());
         EXPECT_EQ(a->getReferenceCount(), 2u);
