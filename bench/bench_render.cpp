@@ -80,8 +80,8 @@ void finishFrame(SDL_Renderer* renderer) {
 }
 
 std::unique_ptr<desktop::SdlRenderer> makeRenderer(bool gpu, benchmark::State& state) {
-    auto renderer = gpu ? desktop::SdlRenderer::offscreen(800, 480, true)
-                        : desktop::SdlRenderer::software(800, 480);
+    auto renderer =
+        gpu ? desktop::SdlRenderer::offscreen(800, 480, true) : desktop::SdlRenderer::software(800, 480);
     if (!renderer || (gpu && renderer->isSoftware())) {
         state.SkipWithError("backend not available");
         return nullptr;
@@ -93,10 +93,11 @@ std::unique_ptr<desktop::SdlRenderer> makeRenderer(bool gpu, benchmark::State& s
 void BM_Render300SpritesOurs(benchmark::State& state) {
     const bool gpu = state.range(0) != 0;
     auto renderer = makeRenderer(gpu, state);
-    if (!renderer) return;
+    if (!renderer)
+        return;
     const auto texture = spriteTexture();
     const engine::DrawList list = spriteList(texture.get());
-    renderer->render(list);  // uploads the texture once, as the first game frame would
+    renderer->render(list); // uploads the texture once, as the first game frame would
     for (auto _ : state) {
         renderer->render(list);
         finishFrame(renderer->sdlRenderer());
@@ -108,7 +109,8 @@ BENCHMARK(BM_Render300SpritesOurs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 void BM_Frame300SpriteNodes(benchmark::State& state) {
     const bool gpu = state.range(0) != 0;
     auto renderer = makeRenderer(gpu, state);
-    if (!renderer) return;
+    if (!renderer)
+        return;
     const auto texture = spriteTexture();
     engine::Director* director = engine::Director::getInstance();
     director->reset();
@@ -119,7 +121,8 @@ void BM_Frame300SpriteNodes(benchmark::State& state) {
         engine::Sprite* sprite = engine::Sprite::createWithTexture(texture.get());
         sprite->setPosition(x(random), y(random));
         sprite->setRotation(turn(random));
-        sprite->setColor({255, static_cast<std::uint8_t>(155 + i % 100), static_cast<std::uint8_t>(155 + i % 100)});
+        sprite->setColor(
+            {255, static_cast<std::uint8_t>(155 + i % 100), static_cast<std::uint8_t>(155 + i % 100)});
         sprite->setOpacity(230);
         scene->addChild(sprite);
     }
@@ -140,12 +143,13 @@ void BM_Render300SpritesBareSdl(benchmark::State& state) {
     const bool gpu = state.range(0) != 0;
     const bool oneCall = state.range(1) != 0;
     auto renderer = makeRenderer(gpu, state);
-    if (!renderer) return;
+    if (!renderer)
+        return;
     SDL_Renderer* sdl = renderer->sdlRenderer();
     const auto texture = spriteTexture();
     const engine::DrawList list = spriteList(texture.get());
-    SDL_Texture* sdlTexture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                kSpriteSize, kSpriteSize);
+    SDL_Texture* sdlTexture =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpriteSize, kSpriteSize);
     SDL_UpdateTexture(sdlTexture, nullptr, texture->getPixels().data(), kSpriteSize * 4);
     SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
     int width = 0;
@@ -154,7 +158,8 @@ void BM_Render300SpritesBareSdl(benchmark::State& state) {
     const std::vector<SDL_Vertex> vertices = sdlVertices(list, width, height);
     std::vector<int> indices;
     for (int q = 0; q < kSprites; ++q) {
-        for (int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(q * 4 + corner);
+        for (int corner : {0, 1, 2, 2, 1, 3})
+            indices.push_back(q * 4 + corner);
     }
     for (auto _ : state) {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
@@ -171,7 +176,11 @@ void BM_Render300SpritesBareSdl(benchmark::State& state) {
     SDL_DestroyTexture(sdlTexture);
 }
 BENCHMARK(BM_Render300SpritesBareSdl)
-    ->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-}  // namespace
+} // namespace

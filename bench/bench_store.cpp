@@ -12,7 +12,7 @@
 namespace {
 
 class StoreFolder {
-public:
+  public:
     StoreFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "runner-bench-XXXXXX").string();
         _path = mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
@@ -23,13 +23,14 @@ public:
     }
     std::string file() const { return _path + "/profile.db"; }
 
-private:
+  private:
     std::string _path;
 };
 
 // A profile of the real size: about fifty keys.
 void fillProfile(engine::SqliteStore& store) {
-    for (int i = 0; i < 50; ++i) store.setInt("_key_" + std::to_string(i), i);
+    for (int i = 0; i < 50; ++i)
+        store.setInt("_key_" + std::to_string(i), i);
     store.flush();
 }
 
@@ -50,7 +51,8 @@ void BM_StoreSetInt(benchmark::State& state) {
     engine::SqliteStore store(folder.file());
     fillProfile(store);
     int value = 0;
-    for (auto _ : state) store.setInt("_rubyNum", ++value);
+    for (auto _ : state)
+        store.setInt("_rubyNum", ++value);
 }
 BENCHMARK(BM_StoreSetInt)->Unit(benchmark::kMicrosecond);
 
@@ -58,8 +60,9 @@ void BM_StoreGetInt(benchmark::State& state) {
     StoreFolder folder;
     engine::SqliteStore store(folder.file());
     fillProfile(store);
-    for (auto _ : state) benchmark::DoNotOptimize(store.getInt("_key_25", 0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.getInt("_key_25", 0));
 }
 BENCHMARK(BM_StoreGetInt)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

@@ -8,7 +8,7 @@
 namespace engine {
 
 class AudioEngine {
-public:
+  public:
     virtual ~AudioEngine() = default;
 
     /// Loads a music track ahead so that playing it later does not stall a frame.
@@ -26,12 +26,11 @@ public:
     virtual void preloadEffect(std::string_view path) = 0;
     /// Starts an effect; pitch 1 is unchanged, pan -1 left .. 1 right, gain 0..1.
     /// Returns an id for the playing sound, 0 when nothing plays.
-    virtual unsigned playEffect(std::string_view path, bool loop, float pitch, float pan,
-                                float gain) = 0;
+    virtual unsigned playEffect(std::string_view path, bool loop, float pitch, float pan, float gain) = 0;
     /// Pauses every playing effect.
     virtual void pauseAllEffects() = 0;
     /// Continues every paused effect.
     virtual void resumeAllEffects() = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -10,12 +10,12 @@
 namespace engine {
 
 class NullAudio : public AudioEngine {
-public:
+  public:
     /// One recorded call: the operation's name and its arguments (unused ones stay default).
     struct Call {
         std::string operation;
         std::string path;
-        bool flag = false;  // loop for plays, releaseData for stopMusic
+        bool flag = false; // loop for plays, releaseData for stopMusic
         float pitch = 1.0f;
         float pan = 0.0f;
         float gain = 1.0f;
@@ -28,8 +28,7 @@ public:
     void resumeMusic() override;
     void preloadEffect(std::string_view path) override;
     /// Records the call and returns ids 1, 2, 3, ... like a real mixer would.
-    unsigned playEffect(std::string_view path, bool loop, float pitch, float pan,
-                        float gain) override;
+    unsigned playEffect(std::string_view path, bool loop, float pitch, float pan, float gain) override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;
 
@@ -40,11 +39,11 @@ public:
     /// Forgets the recorded calls.
     void clear() { _calls.clear(); }
 
-private:
+  private:
     void record(std::string_view operation, std::string_view path = {}, bool flag = false);
 
     std::vector<Call> _calls;
     unsigned _nextEffectId = 1;
 };
 
-}  // namespace engine
+} // namespace engine

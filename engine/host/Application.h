@@ -6,7 +6,7 @@
 namespace engine {
 
 class Application {
-public:
+  public:
     virtual ~Application() = default;
 
     /// The host is ready: set up the view, run the first scene. False aborts the launch.
@@ -19,4 +19,4 @@ public:
     virtual std::string windowTitle() const { return "runner"; }
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,4 +11,4 @@ LocalDate SystemClock::today() const {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,7 @@ struct LocalDate {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
 
     /// The local calendar date now.
@@ -23,20 +23,20 @@ public:
 
 /// The machine's own calendar.
 class SystemClock : public Clock {
-public:
+  public:
     LocalDate today() const override;
 };
 
 /// A calendar that shows the date it was given until told otherwise.
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(LocalDate date) : _date(date) {}
     LocalDate today() const override { return _date; }
     /// Moves the calendar to date.
     void setDate(LocalDate date) { _date = date; }
 
-private:
+  private:
     LocalDate _date;
 };
 
-}  // namespace engine
+} // namespace engine

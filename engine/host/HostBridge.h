@@ -5,7 +5,7 @@
 namespace engine {
 
 class HostBridge {
-public:
+  public:
     virtual ~HostBridge() = default;
 
     /// Asks the host to show an advertisement; no result, the game carries on at once.
@@ -14,13 +14,13 @@ public:
 
 /// A host that has no advertisements: counts the requests so tests can see them.
 class NullHostBridge : public HostBridge {
-public:
+  public:
     void showAd() override { ++_adRequests; }
     /// How many times showAd() was called.
     int adRequests() const { return _adRequests; }
 
-private:
+  private:
     int _adRequests = 0;
 };
 
-}  // namespace engine
+} // namespace engine

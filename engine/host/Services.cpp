@@ -25,24 +25,40 @@ Slots& slots() {
     return instance;
 }
 
-}  // namespace
+} // namespace
 
 KeyValueStore& Services::store() {
     return slots().store ? *slots().store : slots().fallbackStore;
 }
-AudioEngine& Services::audio() { return slots().audio ? *slots().audio : slots().fallbackAudio; }
+AudioEngine& Services::audio() {
+    return slots().audio ? *slots().audio : slots().fallbackAudio;
+}
 HostBridge& Services::hostBridge() {
     return slots().bridge ? *slots().bridge : slots().fallbackBridge;
 }
-Clock& Services::clock() { return slots().clock ? *slots().clock : slots().fallbackClock; }
+Clock& Services::clock() {
+    return slots().clock ? *slots().clock : slots().fallbackClock;
+}
 
-void Services::setStore(KeyValueStore* store) { slots().store = store; }
-void Services::setAudio(AudioEngine* audio) { slots().audio = audio; }
-void Services::setHostBridge(HostBridge* bridge) { slots().bridge = bridge; }
-void Services::setClock(Clock* clock) { slots().clock = clock; }
+void Services::setStore(KeyValueStore* store) {
+    slots().store = store;
+}
+void Services::setAudio(AudioEngine* audio) {
+    slots().audio = audio;
+}
+void Services::setHostBridge(HostBridge* bridge) {
+    slots().bridge = bridge;
+}
+void Services::setClock(Clock* clock) {
+    slots().clock = clock;
+}
 
-bool Services::autoplay() { return slots().autoplay; }
-void Services::setAutoplay(bool on) { slots().autoplay = on; }
+bool Services::autoplay() {
+    return slots().autoplay;
+}
+void Services::setAutoplay(bool on) {
+    slots().autoplay = on;
+}
 
 void Services::reset() {
     slots().autoplay = false;
@@ -52,4 +68,4 @@ void Services::reset() {
     slots().clock = nullptr;
 }
 
-}  // namespace engine
+} // namespace engine

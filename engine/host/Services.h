@@ -12,7 +12,7 @@ class HostBridge;
 class Clock;
 
 class Services {
-public:
+  public:
     /// The profile store (a memory store until one is installed).
     static KeyValueStore& store();
     /// The audio engine (silent until one is installed).
@@ -39,4 +39,4 @@ public:
     static void reset();
 };
 
-}  // namespace engine
+} // namespace engine

@@ -10,7 +10,7 @@ std::map<std::string, StateProbe::Provider, std::less<>>& providers() {
     return registry;
 }
 
-}  // namespace
+} // namespace
 
 void StateProbe::setProvider(std::string_view field, Provider provider) {
     providers()[std::string(field)] = std::move(provider);
@@ -18,15 +18,19 @@ void StateProbe::setProvider(std::string_view field, Provider provider) {
 
 void StateProbe::clearProvider(std::string_view field) {
     const auto it = providers().find(field);
-    if (it != providers().end()) providers().erase(it);
+    if (it != providers().end())
+        providers().erase(it);
 }
 
-void StateProbe::clearAll() { providers().clear(); }
+void StateProbe::clearAll() {
+    providers().clear();
+}
 
 nlohmann::json StateProbe::read(std::string_view field) {
     const auto it = providers().find(field);
-    if (it == providers().end() || !it->second) return nullptr;
+    if (it == providers().end() || !it->second)
+        return nullptr;
     return it->second();
 }
 
-}  // namespace engine
+} // namespace engine

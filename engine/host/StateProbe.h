@@ -11,7 +11,7 @@
 namespace engine {
 
 class StateProbe {
-public:
+  public:
     using Provider = std::function<nlohmann::json()>;
 
     /// Makes provider answer for field, replacing an earlier one.
@@ -24,4 +24,4 @@ public:
     static nlohmann::json read(std::string_view field);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
 
     /// The value under key as a bool (any non-zero integer is true), or defaultValue if absent.
@@ -26,4 +26,4 @@ public:
     virtual std::map<std::string, int> entries() const = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,7 +11,9 @@ int MemoryStore::getInt(std::string_view key, int defaultValue) const {
     return it == _values.end() ? defaultValue : it->second;
 }
 
-void MemoryStore::setBool(std::string_view key, bool value) { setInt(key, value ? 1 : 0); }
+void MemoryStore::setBool(std::string_view key, bool value) {
+    setInt(key, value ? 1 : 0);
+}
 
 void MemoryStore::setInt(std::string_view key, int value) {
     const auto it = _values.find(key);
@@ -31,4 +33,4 @@ std::map<std::string, int> MemoryStore::entries() const {
     return {_values.begin(), _values.end()};
 }
 
-}  // namespace engine
+} // namespace engine

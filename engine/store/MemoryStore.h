@@ -6,7 +6,7 @@
 namespace engine {
 
 class MemoryStore : public KeyValueStore {
-public:
+  public:
     bool getBool(std::string_view key, bool defaultValue) const override;
     int getInt(std::string_view key, int defaultValue) const override;
     void setBool(std::string_view key, bool value) override;
@@ -18,9 +18,9 @@ public:
     /// How many times flush() has been called.
     int flushCount() const { return _flushCount; }
 
-private:
+  private:
     std::map<std::string, int, std::less<>> _values;
     int _flushCount = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -2,11 +2,11 @@
 
 #include <sqlite3.h>
 
+#include "engine/base/Log.h"
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <utility>
-#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -48,7 +48,8 @@ int runOnce(sqlite3* db, const char* sql) {
     if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         }
-        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        if (rc == SQLITE_DONE)
+            rc = SQLITE_OK;
     }
     sqlite3_finalize(statement);
     return rc;
@@ -59,7 +60,7 @@ void finalize(sqlite3_stmt*& statement) {
     statement = nullptr;
 }
 
-}  // namespace
+} // namespace
 
 SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
     OpenResult result = openAt(_path);
@@ -74,7 +75,7 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
         return;
     }
     log(LogLevel::Error, "profile %s: cannot open (%s); progress is kept in memory for this session",
-             _path.c_str(), _db ? sqlite3_errmsg(_db) : "out of memory");
+        _path.c_str(), _db ? sqlite3_errmsg(_db) : "out of memory");
     close();
     openAt(":memory:");
 }
@@ -106,7 +107,8 @@ SqliteStore::OpenResult SqliteStore::openAt(const std::string& file) {
     if (rc == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW) {
         const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
         healthy = verdict && std::string_view(verdict) == "ok";
-        if (!healthy) _damage = verdict ? verdict : "integrity check failed";
+        if (!healthy)
+            _damage = verdict ? verdict : "integrity check failed";
     }
     rc = sqlite3_finalize(check);
     if (!healthy) {
@@ -127,16 +129,14 @@ bool SqliteStore::prepareStatements() {
     };
     const Statement statements[] = {
         {&_select, "SELECT value FROM kv WHERE key = ?1"},
-        {&_upsert,
-         "INSERT INTO kv (key, value) VALUES (?1, ?2) "
-         "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+        {&_upsert, "INSERT INTO kv (key, value) VALUES (?1, ?2) "
+                   "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
         {&_selectAll, "SELECT key, value FROM kv ORDER BY key"},
         {&_begin, "BEGIN IMMEDIATE"},
         {&_commit, "COMMIT"},
     };
     for (const Statement& s : statements) {
-        if (sqlite3_prepare_v3(_db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr) !=
-            SQLITE_OK) {
+        if (sqlite3_prepare_v3(_db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr) != SQLITE_OK) {
             return false;
         }
     }
@@ -159,19 +159,21 @@ void SqliteStore::moveAside(const std::string& reason) {
     if (ec) {
         // Cannot keep it: better to lose a damaged file than to never start again.
         std::filesystem::remove(_path, ec);
-        log(LogLevel::Error, "profile %s is damaged (%s) and could not be moved aside; starting from the "
-                 "defaults",
-                 _path.c_str(), reason.c_str());
+        log(LogLevel::Error,
+            "profile %s is damaged (%s) and could not be moved aside; starting from the "
+            "defaults",
+            _path.c_str(), reason.c_str());
     } else {
         _movedAside = aside;
         log(LogLevel::Error, "profile %s is damaged (%s); moved aside to %s, starting from the defaults",
-                 _path.c_str(), reason.c_str(), aside.c_str());
+            _path.c_str(), reason.c_str(), aside.c_str());
     }
     // The journal files belong to the damaged database; replaying them into a fresh one
     // would fail or resurrect garbage.
     for (const char* suffix : {"-wal", "-shm"}) {
         std::filesystem::rename(_path + suffix, aside + suffix, ec);
-        if (ec) std::filesystem::remove(_path + suffix, ec);
+        if (ec)
+            std::filesystem::remove(_path + suffix, ec);
     }
 }
 
@@ -180,7 +182,8 @@ bool SqliteStore::getBool(std::string_view key, bool defaultValue) const {
 }
 
 int SqliteStore::getInt(std::string_view key, int defaultValue) const {
-    if (!_select) return defaultValue;
+    if (!_select)
+        return defaultValue;
     sqlite3_bind_text(_select, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int value = defaultValue;
     if (sqlite3_step(_select) == SQLITE_ROW) {
@@ -191,10 +194,13 @@ int SqliteStore::getInt(std::string_view key, int defaultValue) const {
     return value;
 }
 
-void SqliteStore::setBool(std::string_view key, bool value) { setInt(key, value ? 1 : 0); }
+void SqliteStore::setBool(std::string_view key, bool value) {
+    setInt(key, value ? 1 : 0);
+}
 
 void SqliteStore::setInt(std::string_view key, int value) {
-    if (!_upsert) return;
+    if (!_upsert)
+        return;
     if (!beginIfNeeded()) {
         _lostWrite = true;
         return;
@@ -213,7 +219,8 @@ void SqliteStore::setInt(std::string_view key, int value) {
 }
 
 bool SqliteStore::beginIfNeeded() {
-    if (_inTransaction) return true;
+    if (_inTransaction)
+        return true;
     const int rc = sqlite3_step(_begin);
     sqlite3_reset(_begin);
     if (rc != SQLITE_DONE) {
@@ -228,7 +235,8 @@ bool SqliteStore::flush() {
     // A set that never reached the database makes this flush a failure even if the
     // commit of the others works: the caller asked for all of them to be kept.
     const bool lostWrite = std::exchange(_lostWrite, false);
-    if (!_inTransaction) return _db != nullptr && !lostWrite;
+    if (!_inTransaction)
+        return _db != nullptr && !lostWrite;
     const int rc = sqlite3_step(_commit);
     sqlite3_reset(_commit);
     // A failed commit may or may not have rolled back; SQLite knows which.
@@ -237,21 +245,24 @@ bool SqliteStore::flush() {
         reportWriteFault("cannot commit");
         return false;
     }
-    if (lostWrite) return false;
+    if (lostWrite)
+        return false;
     _writeFaultReported = false;
     return true;
 }
 
 void SqliteStore::reportWriteFault(const char* what) {
     // Once per run of failures: a full disk must not print a line every frame.
-    if (_writeFaultReported) return;
+    if (_writeFaultReported)
+        return;
     _writeFaultReported = true;
     log(LogLevel::Error, "profile %s: %s (%s)", _path.c_str(), what, sqlite3_errmsg(_db));
 }
 
 std::map<std::string, int> SqliteStore::entries() const {
     std::map<std::string, int> all;
-    if (!_selectAll) return all;
+    if (!_selectAll)
+        return all;
     while (sqlite3_step(_selectAll) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(_selectAll, 0));
         all[key ? key : ""] = sqlite3_column_int(_selectAll, 1);
@@ -260,4 +271,4 @@ std::map<std::string, int> SqliteStore::entries() const {
     return all;
 }
 
-}  // namespace engine
+} // namespace engine

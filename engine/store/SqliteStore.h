@@ -15,7 +15,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class SqliteStore : public KeyValueStore {
-public:
+  public:
     /// Opens or creates the database at path. A file that is damaged or not a database is
     /// moved aside under a timestamped name and a fresh one starts from the defaults; if no
     /// file can be used at all the values live in memory for this session. Each case logs once.
@@ -41,7 +41,7 @@ public:
     /// The database file this store was asked to use.
     const std::string& path() const { return _path; }
 
-private:
+  private:
     enum class OpenResult { Ok, Damaged, Failed };
 
     OpenResult openAt(const std::string& file);
@@ -53,11 +53,11 @@ private:
 
     std::string _path;
     std::string _movedAside;
-    std::string _damage;  // what the integrity check found, when it found something
+    std::string _damage; // what the integrity check found, when it found something
     bool _persistent = false;
     bool _inTransaction = false;
     bool _writeFaultReported = false;
-    bool _lostWrite = false;  // a set since the last flush did not reach the database
+    bool _lostWrite = false; // a set since the last flush did not reach the database
     sqlite3* _db = nullptr;
     sqlite3_stmt* _select = nullptr;
     sqlite3_stmt* _upsert = nullptr;
@@ -66,4 +66,4 @@ private:
     sqlite3_stmt* _commit = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

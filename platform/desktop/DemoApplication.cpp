@@ -16,7 +16,8 @@ bool DemoApplication::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0f / 60.0f);
     engine::Scene* scene = DemoScene::createScene(_assetRoot);
-    if (!scene) return false;
+    if (!scene)
+        return false;
     director->runWithScene(scene);
     engine::Services::audio().playMusic("sound/bg.mp3", true);
     return true;
@@ -32,4 +33,4 @@ void DemoApplication::applicationWillEnterForeground() {
     engine::Services::audio().resumeMusic();
 }
 
-}  // namespace desktop
+} // namespace desktop

@@ -8,7 +8,7 @@
 namespace desktop {
 
 class DemoApplication : public engine::Application {
-public:
+  public:
     explicit DemoApplication(std::string assetRoot);
 
     bool applicationDidFinishLaunching() override;
@@ -16,8 +16,8 @@ public:
     void applicationWillEnterForeground() override;
     std::string windowTitle() const override { return "runner (engine demo)"; }
 
-private:
+  private:
     std::string _assetRoot;
 };
 
-}  // namespace desktop
+} // namespace desktop

@@ -18,7 +18,8 @@ namespace desktop {
 engine::Scene* DemoScene::createScene(const std::string& assetRoot) {
     engine::Scene* scene = engine::Scene::create();
     DemoScene* layer = create(assetRoot);
-    if (!scene || !layer) return nullptr;
+    if (!scene || !layer)
+        return nullptr;
     scene->addChild(layer);
     return scene;
 }
@@ -28,7 +29,8 @@ DemoScene* DemoScene::create(const std::string& assetRoot) {
 }
 
 bool DemoScene::init(const std::string& assetRoot) {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     addBackdrop();
     addPictures(assetRoot);
     addMovers();
@@ -78,7 +80,8 @@ void DemoScene::addPictures(const std::string& /*assetRoot*/) {
     if (files->isFileExist("bg/bg_1_1.jpg")) {
         engine::Sprite* sky = engine::Sprite::create("bg/bg_1_1.jpg");
         const engine::Size size = sky->getContentSize();
-        if (size.width > 0 && size.height > 0) sky->setScale(800 / size.width, 480 / size.height);
+        if (size.width > 0 && size.height > 0)
+            sky->setScale(800 / size.width, 480 / size.height);
         sky->setPosition(400, 240);
         addChild(sky, -2);
     }
@@ -96,9 +99,9 @@ void DemoScene::addPictures(const std::string& /*assetRoot*/) {
     engine::Label* caption = engine::Label::createWithSystemFont("engine demo", "Arial", 32);
     caption->setTextColor({30, 40, 90, 255});
     caption->setPosition(400, 440);
-    caption->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::FadeTo::create(1.0f, 120), engine::FadeTo::create(1.0f, 255))));
+    caption->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeTo::create(1.0f, 120), engine::FadeTo::create(1.0f, 255))));
     addChild(caption, 1);
 }
 
-}  // namespace desktop
+} // namespace desktop

@@ -14,17 +14,17 @@ class Scene;
 namespace desktop {
 
 class DemoScene : public engine::Layer {
-public:
+  public:
     /// A scene holding one demo layer; pictures come from assetRoot when they exist there.
     static engine::Scene* createScene(const std::string& assetRoot);
     static DemoScene* create(const std::string& assetRoot);
 
     bool init(const std::string& assetRoot);
 
-private:
+  private:
     void addBackdrop();
     void addMovers();
     void addPictures(const std::string& assetRoot);
 };
 
-}  // namespace desktop
+} // namespace desktop

@@ -8,4 +8,4 @@ void DesktopHostBridge::showAd() {
     engine::log(engine::LogLevel::Debug, "host: an advertisement was asked for (none on desktop)");
 }
 
-}  // namespace desktop
+} // namespace desktop

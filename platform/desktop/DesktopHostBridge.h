@@ -6,8 +6,8 @@
 namespace desktop {
 
 class DesktopHostBridge : public engine::HostBridge {
-public:
+  public:
     void showAd() override;
 };
 
-}  // namespace desktop
+} // namespace desktop

@@ -21,9 +21,7 @@ namespace desktop {
 
 GameSession::GameSession(const Options& options, std::unique_ptr<engine::AudioEngine> audio,
                          engine::Application& app)
-    : _app(app),
-      _audio(std::move(audio)),
-      _bridge(std::make_unique<DesktopHostBridge>()),
+    : _app(app), _audio(std::move(audio)), _bridge(std::make_unique<DesktopHostBridge>()),
       _fixedClock(options.date.value_or(engine::LocalDate{})) {
     engine::FileUtils::getInstance()->setAssetRoot(options.assetDir);
     const std::string profile = ProfilePath::resolve(options.profilePath);
@@ -32,13 +30,13 @@ GameSession::GameSession(const Options& options, std::unique_ptr<engine::AudioEn
     engine::Services::setStore(_store.get());
     engine::Services::setAudio(_audio.get());
     engine::Services::setHostBridge(_bridge.get());
-    engine::Services::setClock(options.date ? static_cast<engine::Clock*>(&_fixedClock)
-                                            : &_systemClock);
+    engine::Services::setClock(options.date ? static_cast<engine::Clock*>(&_fixedClock) : &_systemClock);
     engine::Services::setAutoplay(options.autoplay);
     // Scripts and headless runs must repeat exactly; a player at a window gets a fresh game.
     const bool repeatable = options.headless || !options.scriptPath.empty();
     seedRandom(options.seed.value_or(repeatable ? 1u : static_cast<unsigned>(std::time(nullptr))));
-    if (options.frames) _frameLimit = *options.frames;
+    if (options.frames)
+        _frameLimit = *options.frames;
     director().reset();
 }
 
@@ -50,7 +48,9 @@ GameSession::~GameSession() {
     engine::Services::reset();
 }
 
-engine::Director& GameSession::director() const { return *engine::Director::getInstance(); }
+engine::Director& GameSession::director() const {
+    return *engine::Director::getInstance();
+}
 
 bool GameSession::launch() {
     if (!_app.applicationDidFinishLaunching()) {
@@ -74,11 +74,14 @@ bool GameSession::finished() const {
 }
 
 bool GameSession::stepFrame() {
-    if (finished()) return false;
-    if (_beforeFrame) _beforeFrame();
+    if (finished())
+        return false;
+    if (_beforeFrame)
+        _beforeFrame();
     director().step(static_cast<float>(_step), _drawEveryFrame);
     ++_frames;
-    if (_afterFrame) _afterFrame();
+    if (_afterFrame)
+        _afterFrame();
     return !finished();
 }
 
@@ -94,9 +97,13 @@ void GameSession::touchEnded(int id, engine::Vec2 point) {
     director().getEventDispatcher().touchesEnded({{id, point}});
 }
 
-void GameSession::keyReleased(int code) { director().getEventDispatcher().keyReleased(code); }
+void GameSession::keyReleased(int code) {
+    director().getEventDispatcher().keyReleased(code);
+}
 
-void GameSession::seedRandom(unsigned seed) { engine::seedRandom(seed); }
+void GameSession::seedRandom(unsigned seed) {
+    engine::seedRandom(seed);
+}
 
 void GameSession::setDate(engine::LocalDate date) {
     _fixedClock.setDate(date);
@@ -104,13 +111,15 @@ void GameSession::setDate(engine::LocalDate date) {
 }
 
 void GameSession::enterBackground() {
-    if (_inBackground) return;
+    if (_inBackground)
+        return;
     _inBackground = true;
     _app.applicationDidEnterBackground();
 }
 
 void GameSession::enterForeground() {
-    if (!_inBackground) return;
+    if (!_inBackground)
+        return;
     _inBackground = false;
     _app.applicationWillEnterForeground();
 }
@@ -133,6 +142,8 @@ nlohmann::json GameSession::stateDump() {
                             *_store);
 }
 
-void GameSession::setAutoplay(bool on) { engine::Services::setAutoplay(on); }
+void GameSession::setAutoplay(bool on) {
+    engine::Services::setAutoplay(on);
+}
 
-}  // namespace desktop
+} // namespace desktop

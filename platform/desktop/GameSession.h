@@ -16,7 +16,7 @@ class Application;
 class AudioEngine;
 class Director;
 class KeyValueStore;
-}  // namespace engine
+} // namespace engine
 
 namespace desktop {
 
@@ -24,13 +24,12 @@ class DesktopHostBridge;
 class SdlRenderer;
 
 class GameSession : public ScriptHost {
-public:
+  public:
     /// The fixed step of headless runs and scripts.
     static constexpr double kFixedStep = 1.0 / 60.0;
 
     /// Opens the profile and installs audio and the other services for app; nothing runs yet.
-    GameSession(const Options& options, std::unique_ptr<engine::AudioEngine> audio,
-                engine::Application& app);
+    GameSession(const Options& options, std::unique_ptr<engine::AudioEngine> audio, engine::Application& app);
     /// Tears the scene down while the services still answer, then uninstalls them.
     ~GameSession() override;
     GameSession(const GameSession&) = delete;
@@ -70,7 +69,7 @@ public:
     nlohmann::json stateDump() override;
     void setAutoplay(bool on) override;
 
-private:
+  private:
     engine::Director& director() const;
 
     engine::Application& _app;
@@ -90,4 +89,4 @@ private:
     bool _inBackground = false;
 };
 
-}  // namespace desktop
+} // namespace desktop

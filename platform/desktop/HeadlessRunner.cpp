@@ -13,7 +13,8 @@
 namespace desktop {
 
 HeadlessRunner::HeadlessRunner(Options options) : _options(std::move(options)) {
-    if (!_options.frames && _options.scriptPath.empty()) _options.frames = kDefaultFrames;
+    if (!_options.frames && _options.scriptPath.empty())
+        _options.frames = kDefaultFrames;
 }
 
 int HeadlessRunner::run(engine::Application& app) {
@@ -33,7 +34,8 @@ int HeadlessRunner::run(engine::Application& app) {
             }
             return renderer.get();
         });
-        if (!session.launch()) return 1;
+        if (!session.launch())
+            return 1;
         if (!_options.scriptPath.empty()) {
             status = ScriptFile::play(_options.scriptPath, session);
         } else {
@@ -52,4 +54,4 @@ int HeadlessRunner::run(engine::Application& app) {
     return status;
 }
 
-}  // namespace desktop
+} // namespace desktop

@@ -11,7 +11,7 @@ class Application;
 namespace desktop {
 
 class HeadlessRunner {
-public:
+  public:
     /// Frames run when neither --frames nor --script says how long: ten seconds of game.
     static constexpr long long kDefaultFrames = 600;
 
@@ -19,8 +19,8 @@ public:
     /// Plays app to the end of the script or frame limit; returns the exit status.
     int run(engine::Application& app);
 
-private:
+  private:
     Options _options;
 };
 
-}  // namespace desktop
+} // namespace desktop

@@ -6,66 +6,74 @@ namespace {
 constexpr float kDesignWidth = 800.0f;
 constexpr float kDesignHeight = 480.0f;
 
-bool isJumpKey(SDL_Keycode key) { return key == SDLK_SPACE || key == SDLK_UP || key == SDLK_w; }
-bool isDuckKey(SDL_Keycode key) { return key == SDLK_DOWN || key == SDLK_s; }
+bool isJumpKey(SDL_Keycode key) {
+    return key == SDLK_SPACE || key == SDLK_UP || key == SDLK_w;
+}
+bool isDuckKey(SDL_Keycode key) {
+    return key == SDLK_DOWN || key == SDLK_s;
+}
 bool isBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
 }
 
-}  // namespace
+} // namespace
 
 InputMapper::InputMapper(InputTarget& target, WindowToDesign windowToDesign)
     : _target(target), _windowToDesign(std::move(windowToDesign)) {}
 
 bool InputMapper::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: {
-            // SDL also reports touches as mouse events; the finger events already carry them.
-            const bool fromTouch = event.type == SDL_MOUSEMOTION
-                                       ? event.motion.which == SDL_TOUCH_MOUSEID
-                                       : event.button.which == SDL_TOUCH_MOUSEID;
-            if (fromTouch) return true;
-            if (event.type == SDL_MOUSEMOTION) {
-                if (!_mouseDown) return false;
-                _mousePoint = _windowToDesign(static_cast<float>(event.motion.x),
-                                              static_cast<float>(event.motion.y));
-                _target.touchMoved(kMouseTouchId, _mousePoint);
-                return true;
-            }
-            if (event.button.button != SDL_BUTTON_LEFT) return false;
-            _mousePoint = _windowToDesign(static_cast<float>(event.button.x),
-                                          static_cast<float>(event.button.y));
-            if (event.type == SDL_MOUSEBUTTONDOWN && !_mouseDown) {
-                _mouseDown = true;
-                _target.touchBegan(kMouseTouchId, _mousePoint);
-            } else if (event.type == SDL_MOUSEBUTTONUP && _mouseDown) {
-                _mouseDown = false;
-                _target.touchEnded(kMouseTouchId, _mousePoint);
-            }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: {
+        // SDL also reports touches as mouse events; the finger events already carry them.
+        const bool fromTouch = event.type == SDL_MOUSEMOTION ? event.motion.which == SDL_TOUCH_MOUSEID
+                                                             : event.button.which == SDL_TOUCH_MOUSEID;
+        if (fromTouch)
+            return true;
+        if (event.type == SDL_MOUSEMOTION) {
+            if (!_mouseDown)
+                return false;
+            _mousePoint =
+                _windowToDesign(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            _target.touchMoved(kMouseTouchId, _mousePoint);
             return true;
         }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            handleFinger(event.tfinger);
-            return true;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            handleKey(event.key);
-            return true;
-        default:
+        if (event.button.button != SDL_BUTTON_LEFT)
             return false;
+        _mousePoint = _windowToDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        if (event.type == SDL_MOUSEBUTTONDOWN && !_mouseDown) {
+            _mouseDown = true;
+            _target.touchBegan(kMouseTouchId, _mousePoint);
+        } else if (event.type == SDL_MOUSEBUTTONUP && _mouseDown) {
+            _mouseDown = false;
+            _target.touchEnded(kMouseTouchId, _mousePoint);
+        }
+        return true;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        handleFinger(event.tfinger);
+        return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        handleKey(event.key);
+        return true;
+    default:
+        return false;
     }
 }
 
 int InputMapper::fingerId(SDL_FingerID finger, bool allocate) {
-    if (const auto it = _fingers.find(finger); it != _fingers.end()) return it->second;
-    if (!allocate) return -1;
+    if (const auto it = _fingers.find(finger); it != _fingers.end())
+        return it->second;
+    if (!allocate)
+        return -1;
     // The lowest free id from 1 up, as a phone numbers the fingers that are down.
     int id = 1;
-    while (_fingerPoints.count(id)) ++id;
+    while (_fingerPoints.count(id))
+        ++id;
     _fingers[finger] = id;
     return id;
 }
@@ -74,7 +82,8 @@ void InputMapper::handleFinger(const SDL_TouchFingerEvent& finger) {
     // Finger positions are fractions of the window, top left origin.
     const engine::Vec2 point{finger.x * kDesignWidth, (1.0f - finger.y) * kDesignHeight};
     const int id = fingerId(finger.fingerId, finger.type == SDL_FINGERDOWN);
-    if (id < 0) return;
+    if (id < 0)
+        return;
     if (finger.type == SDL_FINGERDOWN) {
         _fingerPoints[id] = point;
         _target.touchBegan(id, point);
@@ -92,7 +101,8 @@ void InputMapper::handleKey(const SDL_KeyboardEvent& key) {
     const SDL_Keycode code = key.keysym.sym;
     const bool down = key.type == SDL_KEYDOWN;
     if (isBackKey(code)) {
-        if (!down) _target.keyReleased(kBackKey);
+        if (!down)
+            _target.keyReleased(kBackKey);
         return;
     }
     if (isJumpKey(code)) {
@@ -104,11 +114,15 @@ void InputMapper::handleKey(const SDL_KeyboardEvent& key) {
     }
     if (isDuckKey(code) && !key.repeat) {
         const bool wasHeld = !_duckKeysHeld.empty();
-        if (down) _duckKeysHeld.insert(code);
-        else _duckKeysHeld.erase(code);
+        if (down)
+            _duckKeysHeld.insert(code);
+        else
+            _duckKeysHeld.erase(code);
         const bool isHeld = !_duckKeysHeld.empty();
-        if (isHeld && !wasHeld) _target.touchBegan(kDuckKeyTouchId, kDuckPad);
-        if (!isHeld && wasHeld) _target.touchEnded(kDuckKeyTouchId, kDuckPad);
+        if (isHeld && !wasHeld)
+            _target.touchBegan(kDuckKeyTouchId, kDuckPad);
+        if (!isHeld && wasHeld)
+            _target.touchEnded(kDuckKeyTouchId, kDuckPad);
     }
 }
 
@@ -117,7 +131,8 @@ void InputMapper::releaseAll() {
         _mouseDown = false;
         _target.touchEnded(kMouseTouchId, _mousePoint);
     }
-    for (const auto& [id, point] : _fingerPoints) _target.touchEnded(id, point);
+    for (const auto& [id, point] : _fingerPoints)
+        _target.touchEnded(id, point);
     _fingers.clear();
     _fingerPoints.clear();
     if (!_duckKeysHeld.empty()) {
@@ -126,4 +141,4 @@ void InputMapper::releaseAll() {
     }
 }
 
-}  // namespace desktop
+} // namespace desktop

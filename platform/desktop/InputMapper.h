@@ -16,7 +16,7 @@
 namespace desktop {
 
 class InputMapper {
-public:
+  public:
     /// Maps window coordinates (SDL's, origin top left) to design coordinates.
     using WindowToDesign = std::function<engine::Vec2(float x, float y)>;
 
@@ -35,7 +35,7 @@ public:
     /// Lifts every finger and key pad that is down (the window lost focus mid-touch).
     void releaseAll();
 
-private:
+  private:
     void handleKey(const SDL_KeyboardEvent& key);
     void handleFinger(const SDL_TouchFingerEvent& finger);
     int fingerId(SDL_FingerID finger, bool allocate);
@@ -49,4 +49,4 @@ private:
     std::set<SDL_Keycode> _duckKeysHeld;
 };
 
-}  // namespace desktop
+} // namespace desktop

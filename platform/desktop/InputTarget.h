@@ -7,7 +7,7 @@
 namespace desktop {
 
 class InputTarget {
-public:
+  public:
     virtual ~InputTarget() = default;
 
     /// A finger went down at point (design coordinates, y up).
@@ -20,4 +20,4 @@ public:
     virtual void keyReleased(int code) = 0;
 };
 
-}  // namespace desktop
+} // namespace desktop

@@ -10,7 +10,7 @@ namespace {
 
 struct OptionInfo {
     const char* name;
-    const char* argument;  // null for switches
+    const char* argument; // null for switches
     const char* help;
 };
 
@@ -19,7 +19,7 @@ constexpr OptionInfo kOptions[] = {
     {"--headless", nullptr,
      "no window and no sound: step the game at fixed 1/60 s steps as fast as possible, "
      "drawing only for screenshots"},
-    {"--frames", "N", "stop after N frames"},
+    {"--frames", "N", "stop after N frames (headless runs without a script: 600)"},
     {"--script", "FILE", "replay the commands in FILE at fixed 1/60 s steps, then exit"},
     {"--screenshot", "PATH", "write a PNG of the last frame to PATH before exiting"},
     {"--seed", "N", "seed the random numbers with N (default 1)"},
@@ -32,7 +32,8 @@ constexpr OptionInfo kOptions[] = {
 
 const OptionInfo* find(std::string_view name) {
     for (const OptionInfo& option : kOptions) {
-        if (name == option.name) return &option;
+        if (name == option.name)
+            return &option;
     }
     return nullptr;
 }
@@ -44,31 +45,42 @@ bool apply(Options& options, std::string_view name, const char* argument, std::s
         error = std::string(name) + ": " + what + ", got '" + std::string(value) + "'";
         return false;
     };
-    if (name == "--help") options.help = true;
-    else if (name == "--headless") options.headless = true;
-    else if (name == "--autoplay") options.autoplay = true;
-    else if (name == "--software-renderer") options.softwareRenderer = true;
-    else if (name == "--script") options.scriptPath = value;
-    else if (name == "--screenshot") options.screenshotPath = value;
-    else if (name == "--profile") options.profilePath = value;
-    else if (name == "--assets") options.assetDir = value;
+    if (name == "--help")
+        options.help = true;
+    else if (name == "--headless")
+        options.headless = true;
+    else if (name == "--autoplay")
+        options.autoplay = true;
+    else if (name == "--software-renderer")
+        options.softwareRenderer = true;
+    else if (name == "--script")
+        options.scriptPath = value;
+    else if (name == "--screenshot")
+        options.screenshotPath = value;
+    else if (name == "--profile")
+        options.profilePath = value;
+    else if (name == "--assets")
+        options.assetDir = value;
     else if (name == "--frames") {
         const auto frames = parseInteger(value, 0, 1LL << 40);
-        if (!frames) return bad("expects a frame count of 0 or more");
+        if (!frames)
+            return bad("expects a frame count of 0 or more");
         options.frames = *frames;
     } else if (name == "--seed") {
         const auto seed = parseInteger(value, 0, 0xffffffffLL);
-        if (!seed) return bad("expects a whole number from 0 to 4294967295");
+        if (!seed)
+            return bad("expects a whole number from 0 to 4294967295");
         options.seed = static_cast<unsigned>(*seed);
     } else if (name == "--date") {
         const auto date = parseDate(value);
-        if (!date) return bad("expects a real date written YYYY-MM-DD");
+        if (!date)
+            return bad("expects a real date written YYYY-MM-DD");
         options.date = *date;
     }
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Options> Options::parse(std::span<const char* const> args, std::string& error) {
     Options options;
@@ -102,7 +114,8 @@ std::optional<Options> Options::parse(std::span<const char* const> args, std::st
             error = std::string(option->name) + " takes no value";
             return std::nullopt;
         }
-        if (!apply(options, option->name, argument, error)) return std::nullopt;
+        if (!apply(options, option->name, argument, error))
+            return std::nullopt;
     }
     return options;
 }
@@ -111,7 +124,8 @@ std::string Options::helpText() {
     std::string text = "usage: runner [options]\n\noptions:\n";
     for (const OptionInfo& option : kOptions) {
         std::string left = std::string("  ") + option.name;
-        if (option.argument) left += std::string(" ") + option.argument;
+        if (option.argument)
+            left += std::string(" ") + option.argument;
         left.resize(std::max<std::size_t>(left.size() + 2, 28), ' ');
         text += left + option.help + "\n";
     }
@@ -120,4 +134,4 @@ std::string Options::helpText() {
     return text;
 }
 
-}  // namespace desktop
+} // namespace desktop

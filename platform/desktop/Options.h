@@ -13,14 +13,14 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool autoplay = false;
-    bool softwareRenderer = false;     // skip the GPU renderer even when one would work
-    std::optional<long long> frames;   // stop after this many frames
-    std::optional<unsigned> seed;      // seeds rand(); a fixed default keeps runs repeatable
+    bool softwareRenderer = false;   // skip the GPU renderer even when one would work
+    std::optional<long long> frames; // stop after this many frames
+    std::optional<unsigned> seed;    // seeds rand(); a fixed default keeps runs repeatable
     std::optional<engine::LocalDate> date;
     std::string scriptPath;
-    std::string profilePath;           // empty: the XDG data folder
-    std::string assetDir;              // the generated asset tree unless given
-    std::string screenshotPath;        // written after the last frame
+    std::string profilePath;    // empty: the XDG data folder
+    std::string assetDir;       // the generated asset tree unless given
+    std::string screenshotPath; // written after the last frame
 
     /// Reads args (without the program name). On a fault returns nothing and sets error to a
     /// one-line explanation naming the option.
@@ -29,4 +29,4 @@ struct Options {
     static std::string helpText();
 };
 
-}  // namespace desktop
+} // namespace desktop

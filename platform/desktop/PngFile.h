@@ -8,10 +8,9 @@
 namespace desktop {
 
 class PngFile {
-public:
+  public:
     /// Writes width x height RGBA bytes (top row first) to path; false (one log line) on failure.
-    static bool write(const std::string& path, const std::vector<std::uint8_t>& rgba, int width,
-                      int height);
+    static bool write(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height);
 };
 
-}  // namespace desktop
+} // namespace desktop

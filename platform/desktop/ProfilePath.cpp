@@ -11,9 +11,11 @@ namespace {
 
 constexpr const char* kFileName = "profile.db";
 
-bool isSet(const char* value) { return value != nullptr && value[0] != '\0'; }
+bool isSet(const char* value) {
+    return value != nullptr && value[0] != '\0';
+}
 
-}  // namespace
+} // namespace
 
 std::string ProfilePath::resolve(std::string_view overridePath, const Environment& environment) {
     namespace fs = std::filesystem;
@@ -41,15 +43,16 @@ std::string ProfilePath::resolve(std::string_view overridePath) {
 
 bool ProfilePath::ensureParentFolder(const std::string& file) {
     const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-    if (folder.empty()) return true;
+    if (folder.empty())
+        return true;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         engine::log(engine::LogLevel::Error, "profile folder %s: cannot create (%s)", folder.c_str(),
-                         ec.message().c_str());
+                    ec.message().c_str());
         return false;
     }
     return true;
 }
 
-}  // namespace desktop
+} // namespace desktop

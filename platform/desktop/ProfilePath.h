@@ -9,7 +9,7 @@
 namespace desktop {
 
 class ProfilePath {
-public:
+  public:
     using Environment = std::function<const char*(const char*)>;
 
     /// The database file to open. overridePath wins when given: a folder (existing, or
@@ -21,4 +21,4 @@ public:
     static bool ensureParentFolder(const std::string& file);
 };
 
-}  // namespace desktop
+} // namespace desktop

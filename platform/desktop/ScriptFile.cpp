@@ -19,4 +19,4 @@ int ScriptFile::play(const std::string& path, ScriptHost& host) {
     return 0;
 }
 
-}  // namespace desktop
+} // namespace desktop

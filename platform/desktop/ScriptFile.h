@@ -8,10 +8,10 @@ namespace desktop {
 class ScriptHost;
 
 class ScriptFile {
-public:
+  public:
     /// The process exit status for the script at path played on host: 0 when it ran to the
     /// end or quit, 2 when a line is bad or a command failed (after printing the reason).
     static int play(const std::string& path, ScriptHost& host);
 };
 
-}  // namespace desktop
+} // namespace desktop

@@ -12,7 +12,7 @@
 namespace desktop {
 
 class ScriptHost : public InputTarget {
-public:
+  public:
     /// Advances the game one fixed 1/60 s frame; false once the frame limit is reached.
     virtual bool stepFrame() = 0;
     /// Seeds the random numbers.
@@ -31,4 +31,4 @@ public:
     virtual void setAutoplay(bool on) = 0;
 };
 
-}  // namespace desktop
+} // namespace desktop

@@ -20,10 +20,13 @@ std::vector<std::string_view> splitWords(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
         const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+            ++i;
+        if (i > start)
+            words.push_back(line.substr(start, i - start));
     }
     return words;
 }
@@ -54,7 +57,7 @@ constexpr CommandInfo kCommands[] = {
 };
 
 class LineReader {
-public:
+  public:
     LineReader(const CommandInfo& info, std::vector<std::string_view> words, int line)
         : _info(info), _words(std::move(words)) {
         _command.kind = info.kind;
@@ -69,27 +72,37 @@ public:
             return false;
         }
         switch (_info.kind) {
-            case Kind::Seed: return readSeed(message);
-            case Kind::Date: return readDate(message);
-            case Kind::Frames: return readFrames(message);
-            case Kind::Tap: return readPoint(1, message);
-            case Kind::Down:
-            case Kind::Move:
-            case Kind::Up: return readTouchId(message) && readPoint(2, message);
-            case Kind::KeyBack: return expectWord("back", message);
-            case Kind::Screenshot:
-            case Kind::Dump: _command.path = _words[1]; return true;
-            case Kind::Autoplay: return readSwitch(message);
-            case Kind::Background:
-            case Kind::Foreground:
-            case Kind::Quit: return true;
+        case Kind::Seed:
+            return readSeed(message);
+        case Kind::Date:
+            return readDate(message);
+        case Kind::Frames:
+            return readFrames(message);
+        case Kind::Tap:
+            return readPoint(1, message);
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+            return readTouchId(message) && readPoint(2, message);
+        case Kind::KeyBack:
+            return expectWord("back", message);
+        case Kind::Screenshot:
+        case Kind::Dump:
+            _command.path = _words[1];
+            return true;
+        case Kind::Autoplay:
+            return readSwitch(message);
+        case Kind::Background:
+        case Kind::Foreground:
+        case Kind::Quit:
+            return true;
         }
         return true;
     }
 
     const ScriptCommand& command() const { return _command; }
 
-private:
+  private:
     bool fail(std::string& message, const std::string& what, std::string_view got) {
         message = std::string(_info.name) + ": " + what + ", got '" + std::string(got) + "'";
         return false;
@@ -97,14 +110,16 @@ private:
 
     bool readSeed(std::string& message) {
         const auto seed = parseInteger(_words[1], 0, 0xffffffffLL);
-        if (!seed) return fail(message, "expects a whole number from 0 to 4294967295", _words[1]);
+        if (!seed)
+            return fail(message, "expects a whole number from 0 to 4294967295", _words[1]);
         _command.number = *seed;
         return true;
     }
 
     bool readDate(std::string& message) {
         const auto date = parseDate(_words[1]);
-        if (!date) return fail(message, "expects a real date written YYYY-MM-DD", _words[1]);
+        if (!date)
+            return fail(message, "expects a real date written YYYY-MM-DD", _words[1]);
         _command.date = *date;
         return true;
     }
@@ -119,30 +134,35 @@ private:
             return true;
         }
         const auto frames = parseInteger(_words[1], 0, kMaxFrames);
-        if (!frames) return fail(message, "expects a frame count of 0 or more", _words[1]);
+        if (!frames)
+            return fail(message, "expects a frame count of 0 or more", _words[1]);
         _command.number = *frames;
         return true;
     }
 
     bool readTouchId(std::string& message) {
         const auto id = parseInteger(_words[1], 0, kMaxTouchId);
-        if (!id) return fail(message, "expects a touch id from 0 to 1000", _words[1]);
+        if (!id)
+            return fail(message, "expects a touch id from 0 to 1000", _words[1]);
         _command.touchId = static_cast<int>(*id);
         return true;
     }
 
     bool readPoint(std::size_t first, std::string& message) {
         const auto x = parseNumber(_words[first]);
-        if (!x) return fail(message, "expects a number for X", _words[first]);
+        if (!x)
+            return fail(message, "expects a number for X", _words[first]);
         const auto y = parseNumber(_words[first + 1]);
-        if (!y) return fail(message, "expects a number for Y", _words[first + 1]);
+        if (!y)
+            return fail(message, "expects a number for Y", _words[first + 1]);
         _command.x = static_cast<float>(*x);
         _command.y = static_cast<float>(*y);
         return true;
     }
 
     bool expectWord(std::string_view word, std::string& message) {
-        if (_words[1] != word) return fail(message, "knows only '" + std::string(word) + "'", _words[1]);
+        if (_words[1] != word)
+            return fail(message, "knows only '" + std::string(word) + "'", _words[1]);
         return true;
     }
 
@@ -159,12 +179,13 @@ private:
     ScriptCommand _command;
 };
 
-}  // namespace
+} // namespace
 
-long long ScriptParser::framesForSeconds(double seconds) { return std::llround(seconds * 60.0); }
+long long ScriptParser::framesForSeconds(double seconds) {
+    return std::llround(seconds * 60.0);
+}
 
-bool ScriptParser::parse(std::string_view text, std::vector<ScriptCommand>& commands,
-                         ScriptError& error) {
+bool ScriptParser::parse(std::string_view text, std::vector<ScriptCommand>& commands, ScriptError& error) {
     int lineNumber = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -177,12 +198,14 @@ bool ScriptParser::parse(std::string_view text, std::vector<ScriptCommand>& comm
         }
         const std::vector<std::string_view> words = splitWords(line);
         if (words.empty()) {
-            if (end == text.size()) break;
+            if (end == text.size())
+                break;
             continue;
         }
         const CommandInfo* info = nullptr;
         for (const CommandInfo& candidate : kCommands) {
-            if (words[0] == candidate.name) info = &candidate;
+            if (words[0] == candidate.name)
+                info = &candidate;
         }
         if (!info) {
             error = {lineNumber, "unknown command '" + std::string(words[0]) + "'"};
@@ -195,7 +218,8 @@ bool ScriptParser::parse(std::string_view text, std::vector<ScriptCommand>& comm
             return false;
         }
         commands.push_back(reader.command());
-        if (end == text.size()) break;
+        if (end == text.size())
+            break;
     }
     return true;
 }
@@ -212,4 +236,4 @@ bool ScriptParser::parseFile(const std::string& path, std::vector<ScriptCommand>
     return parse(text.str(), commands, error);
 }
 
-}  // namespace desktop
+} // namespace desktop

@@ -19,16 +19,14 @@ struct ScriptError {
 };
 
 class ScriptParser {
-public:
+  public:
     /// Parses the whole script; on the first bad line returns false with error filled and
     /// commands holding what came before it.
-    static bool parse(std::string_view text, std::vector<ScriptCommand>& commands,
-                      ScriptError& error);
+    static bool parse(std::string_view text, std::vector<ScriptCommand>& commands, ScriptError& error);
     /// Reads and parses the file at path; an unreadable file is reported as line 0.
-    static bool parseFile(const std::string& path, std::vector<ScriptCommand>& commands,
-                          ScriptError& error);
+    static bool parseFile(const std::string& path, std::vector<ScriptCommand>& commands, ScriptError& error);
     /// The number of 1/60 s frames a wait of seconds lasts (rounded to the nearest frame).
     static long long framesForSeconds(double seconds);
 };
 
-}  // namespace desktop
+} // namespace desktop

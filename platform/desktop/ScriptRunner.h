@@ -10,19 +10,18 @@
 namespace desktop {
 
 class ScriptRunner {
-public:
+  public:
     enum class Outcome {
-        Finished,  // every command ran
-        Stopped,   // a quit command, or the host's frame limit
-        Failed,    // a command could not be carried out; see the error
+        Finished, // every command ran
+        Stopped,  // a quit command, or the host's frame limit
+        Failed,   // a command could not be carried out; see the error
     };
 
     /// Runs commands in order on host; on failure error names the line.
-    static Outcome run(const std::vector<ScriptCommand>& commands, ScriptHost& host,
-                       ScriptError& error);
+    static Outcome run(const std::vector<ScriptCommand>& commands, ScriptHost& host, ScriptError& error);
 
-private:
+  private:
     static bool writeDump(const ScriptCommand& command, ScriptHost& host, ScriptError& error);
 };
 
-}  // namespace desktop
+} // namespace desktop

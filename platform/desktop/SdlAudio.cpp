@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/Log.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/base/Log.h"
 
 namespace desktop {
 namespace {
@@ -25,12 +25,11 @@ void setPan(int channel, float pan) {
     Mix_SetPanning(channel, left, right);
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::log(engine::LogLevel::Warn, "audio: no sound system (%s); playing silently",
-                    SDL_GetError());
+        engine::log(engine::LogLevel::Warn, "audio: no sound system (%s); playing silently", SDL_GetError());
         return nullptr;
     }
     Mix_Init(MIX_INIT_MP3);
@@ -48,15 +47,18 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
 SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [path, music] : _musics) Mix_FreeMusic(music);
-    for (auto& [path, chunk] : _effects) Mix_FreeChunk(chunk);
+    for (auto& [path, music] : _musics)
+        Mix_FreeMusic(music);
+    for (auto& [path, chunk] : _effects)
+        Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::reportOnce(const std::string& path, const char* what, const char* reason) {
-    if (!_reported.insert(path).second) return;
+    if (!_reported.insert(path).second)
+        return;
     engine::log(engine::LogLevel::Warn, "audio: %s %s: %s", what, path.c_str(), reason);
 }
 
@@ -66,30 +68,37 @@ std::string SdlAudio::fullPath(std::string_view path) {
 }
 
 Mix_Music* SdlAudio::music(std::string_view path) {
-    if (const auto it = _musics.find(path); it != _musics.end()) return it->second;
+    if (const auto it = _musics.find(path); it != _musics.end())
+        return it->second;
     const std::string full = fullPath(path);
     // A file that fails to load is remembered as missing, so playing it again costs nothing.
     Mix_Music* loaded = full.empty() ? nullptr : Mix_LoadMUS(full.c_str());
-    if (!loaded && !full.empty()) reportOnce(full, "cannot load music", Mix_GetError());
+    if (!loaded && !full.empty())
+        reportOnce(full, "cannot load music", Mix_GetError());
     _musics.emplace(std::string(path), loaded);
     return loaded;
 }
 
 Mix_Chunk* SdlAudio::effect(std::string_view path) {
-    if (const auto it = _effects.find(path); it != _effects.end()) return it->second;
+    if (const auto it = _effects.find(path); it != _effects.end())
+        return it->second;
     const std::string full = fullPath(path);
     // A file that fails to load is remembered as missing, so playing it again costs nothing.
     Mix_Chunk* loaded = full.empty() ? nullptr : Mix_LoadWAV(full.c_str());
-    if (!loaded && !full.empty()) reportOnce(full, "cannot load effect", Mix_GetError());
+    if (!loaded && !full.empty())
+        reportOnce(full, "cannot load effect", Mix_GetError());
     _effects.emplace(std::string(path), loaded);
     return loaded;
 }
 
-void SdlAudio::preloadMusic(std::string_view path) { music(path); }
+void SdlAudio::preloadMusic(std::string_view path) {
+    music(path);
+}
 
 void SdlAudio::playMusic(std::string_view path, bool loop) {
     Mix_Music* track = music(path);
-    if (!track) return;
+    if (!track)
+        return;
     if (Mix_PlayMusic(track, loop ? -1 : 1) != 0) {
         reportOnce(std::string(path), "cannot play music", Mix_GetError());
         return;
@@ -108,14 +117,20 @@ void SdlAudio::stopMusic(bool releaseData) {
     _currentMusic.clear();
 }
 
-void SdlAudio::pauseMusic() { Mix_PauseMusic(); }
-void SdlAudio::resumeMusic() { Mix_ResumeMusic(); }
-void SdlAudio::preloadEffect(std::string_view path) { effect(path); }
+void SdlAudio::pauseMusic() {
+    Mix_PauseMusic();
+}
+void SdlAudio::resumeMusic() {
+    Mix_ResumeMusic();
+}
+void SdlAudio::preloadEffect(std::string_view path) {
+    effect(path);
+}
 
-unsigned SdlAudio::playEffect(std::string_view path, bool loop, float /*pitch*/, float pan,
-                              float gain) {
+unsigned SdlAudio::playEffect(std::string_view path, bool loop, float /*pitch*/, float pan, float gain) {
     Mix_Chunk* chunk = effect(path);
-    if (!chunk) return 0;
+    if (!chunk)
+        return 0;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) {
         // Every channel busy: dropping one more effect is better than cutting one short.
@@ -126,12 +141,24 @@ unsigned SdlAudio::playEffect(std::string_view path, bool loop, float /*pitch*/,
     return static_cast<unsigned>(channel) + 1;
 }
 
-void SdlAudio::pauseAllEffects() { Mix_Pause(-1); }
-void SdlAudio::resumeAllEffects() { Mix_Resume(-1); }
+void SdlAudio::pauseAllEffects() {
+    Mix_Pause(-1);
+}
+void SdlAudio::resumeAllEffects() {
+    Mix_Resume(-1);
+}
 
-bool SdlAudio::isMusicPlaying() const { return Mix_PlayingMusic() != 0; }
-bool SdlAudio::isMusicPaused() const { return Mix_PausedMusic() != 0; }
-int SdlAudio::playingEffectCount() const { return Mix_Playing(-1); }
-int SdlAudio::pausedEffectCount() const { return Mix_Paused(-1); }
+bool SdlAudio::isMusicPlaying() const {
+    return Mix_PlayingMusic() != 0;
+}
+bool SdlAudio::isMusicPaused() const {
+    return Mix_PausedMusic() != 0;
+}
+int SdlAudio::playingEffectCount() const {
+    return Mix_Playing(-1);
+}
+int SdlAudio::pausedEffectCount() const {
+    return Mix_Paused(-1);
+}
 
-}  // namespace desktop
+} // namespace desktop

@@ -16,7 +16,7 @@ struct Mix_Chunk;
 namespace desktop {
 
 class SdlAudio : public engine::AudioEngine {
-public:
+  public:
     /// Opens the default audio device for sounds under the asset root; null (with one log
     /// line) when no device opens, so the caller can fall back to silence.
     static std::unique_ptr<SdlAudio> open();
@@ -32,8 +32,7 @@ public:
     void resumeMusic() override;
     void preloadEffect(std::string_view path) override;
     /// Returns the mixer channel plus one, or 0 when the effect cannot play.
-    unsigned playEffect(std::string_view path, bool loop, float pitch, float pan,
-                        float gain) override;
+    unsigned playEffect(std::string_view path, bool loop, float pitch, float pan, float gain) override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;
 
@@ -46,7 +45,7 @@ public:
     /// How many effect channels are paused.
     int pausedEffectCount() const;
 
-private:
+  private:
     SdlAudio() = default;
     Mix_Music* music(std::string_view path);
     Mix_Chunk* effect(std::string_view path);
@@ -60,4 +59,4 @@ private:
     std::string _currentMusic;
 };
 
-}  // namespace desktop
+} // namespace desktop

@@ -17,7 +17,8 @@ struct SdlRenderer::TextureSlot {
     std::weak_ptr<int> ownerAlive;
 
     ~TextureSlot() {
-        if (!ownerAlive.expired()) SDL_DestroyTexture(texture);
+        if (!ownerAlive.expired())
+            SDL_DestroyTexture(texture);
     }
 };
 
@@ -34,14 +35,17 @@ void keepGlDriverLoaded() {
     (void)loaded;
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool allowGpu) {
-    if (allowGpu) keepGlDriverLoaded();
+    if (allowGpu)
+        keepGlDriverLoaded();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* renderer = nullptr;
-    if (allowGpu) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (allowGpu)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         engine::log(engine::LogLevel::Error, "renderer: SDL cannot draw into the window (%s)",
                     SDL_GetError());
@@ -65,16 +69,15 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height, bool 
     if (allowGpu && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         keepGlDriverLoaded();
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        SDL_Window* window = SDL_CreateWindow("runner", SDL_WINDOWPOS_UNDEFINED,
-                                              SDL_WINDOWPOS_UNDEFINED, width, height,
-                                              SDL_WINDOW_HIDDEN);
-        SDL_Renderer* renderer =
-            window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-        if (renderer) return std::make_unique<SdlRenderer>(renderer, window, nullptr);
-        engine::log(engine::LogLevel::Info,
-                    "renderer: no offscreen GPU renderer (%s); drawing in software",
+        SDL_Window* window = SDL_CreateWindow("runner", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                              width, height, SDL_WINDOW_HIDDEN);
+        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        if (renderer)
+            return std::make_unique<SdlRenderer>(renderer, window, nullptr);
+        engine::log(engine::LogLevel::Info, "renderer: no offscreen GPU renderer (%s); drawing in software",
                     SDL_GetError());
-        if (window) SDL_DestroyWindow(window);
+        if (window)
+            SDL_DestroyWindow(window);
     }
     return software(width, height);
 }
@@ -84,16 +87,18 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* ownedWindow, SDL_Su
     // Additive "one, one" for particle files that ask for it; the software renderer refuses
     // custom modes and then gets SDL's alpha-weighted add, which differs only where
     // the picture is translucent.
-    _addOneMode = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE,
-                                             SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                             SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    _addOneMode =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 
 SdlRenderer::~SdlRenderer() {
     _aliveToken.reset();
     SDL_DestroyRenderer(_renderer);
-    if (_ownedWindow) SDL_DestroyWindow(_ownedWindow);
-    if (_ownedSurface) SDL_FreeSurface(_ownedSurface);
+    if (_ownedWindow)
+        SDL_DestroyWindow(_ownedWindow);
+    if (_ownedSurface)
+        SDL_FreeSurface(_ownedSurface);
 }
 
 std::string SdlRenderer::backendName() const {
@@ -107,7 +112,8 @@ bool SdlRenderer::isSoftware() const {
 }
 
 void SdlRenderer::outputSize(int& width, int& height) const {
-    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) width = height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0)
+        width = height = 0;
 }
 
 SDL_Texture* SdlRenderer::textureFor(const engine::Texture& texture) {
@@ -126,8 +132,8 @@ SDL_Texture* SdlRenderer::textureFor(const engine::Texture& texture) {
         fresh->ownerAlive = _aliveToken;
         fresh->width = width;
         fresh->height = height;
-        fresh->texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, width, height);
+        fresh->texture =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!fresh->texture) {
             if (!_uploadFaultReported) {
                 engine::log(engine::LogLevel::Error, "renderer: cannot make a texture for %s (%s)",
@@ -146,16 +152,19 @@ SDL_Texture* SdlRenderer::textureFor(const engine::Texture& texture) {
 
 void SdlRenderer::applyBlend(SDL_Texture* texture, engine::BlendMode mode) {
     SDL_BlendMode sdlMode = SDL_BLENDMODE_BLEND;
-    if (mode == engine::BlendMode::AddAlpha) sdlMode = SDL_BLENDMODE_ADD;
+    if (mode == engine::BlendMode::AddAlpha)
+        sdlMode = SDL_BLENDMODE_ADD;
     if (mode == engine::BlendMode::AddOne) {
         sdlMode = _customBlendRefused ? SDL_BLENDMODE_ADD : _addOneMode;
     }
-    const int result = texture ? SDL_SetTextureBlendMode(texture, sdlMode)
-                               : SDL_SetRenderDrawBlendMode(_renderer, sdlMode);
+    const int result =
+        texture ? SDL_SetTextureBlendMode(texture, sdlMode) : SDL_SetRenderDrawBlendMode(_renderer, sdlMode);
     if (result != 0 && sdlMode == _addOneMode) {
         _customBlendRefused = true;
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
-        else SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_ADD);
+        if (texture)
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+        else
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_ADD);
     }
 }
 
@@ -164,18 +173,19 @@ void SdlRenderer::growIndices(std::size_t quadCount) {
     // top-right, in the corner order the draw list uses.
     for (std::size_t q = _indices.size() / 6; q < quadCount; ++q) {
         const int base = static_cast<int>(q * 4);
-        for (int corner : {0, 1, 2, 2, 1, 3}) _indices.push_back(base + corner);
+        for (int corner : {0, 1, 2, 2, 1, 3})
+            _indices.push_back(base + corner);
     }
 }
 
-void SdlRenderer::drawBatch(const engine::Texture* texture, engine::BlendMode mode,
-                            std::size_t firstQuad, std::size_t quadCount) {
+void SdlRenderer::drawBatch(const engine::Texture* texture, engine::BlendMode mode, std::size_t firstQuad,
+                            std::size_t quadCount) {
     SDL_Texture* sdlTexture = texture ? textureFor(*texture) : nullptr;
-    if (texture && !sdlTexture) return;
+    if (texture && !sdlTexture)
+        return;
     applyBlend(sdlTexture, mode);
-    SDL_RenderGeometry(_renderer, sdlTexture, &_vertices[firstQuad * 4],
-                       static_cast<int>(quadCount * 4), _indices.data(),
-                       static_cast<int>(quadCount * 6));
+    SDL_RenderGeometry(_renderer, sdlTexture, &_vertices[firstQuad * 4], static_cast<int>(quadCount * 4),
+                       _indices.data(), static_cast<int>(quadCount * 6));
     ++_lastBatches;
 }
 
@@ -184,7 +194,8 @@ void SdlRenderer::render(const engine::DrawList& list) {
     SDL_RenderClear(_renderer);
     _lastBatches = 0;
     const auto& quads = list.quads();
-    if (quads.empty()) return;
+    if (quads.empty())
+        return;
 
     int width = 0;
     int height = 0;
@@ -198,22 +209,24 @@ void SdlRenderer::render(const engine::DrawList& list) {
         const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
         for (int corner = 0; corner < 4; ++corner) {
             const engine::Vertex& v = quad.v[corner];
-            _vertices[q * 4 + corner] = SDL_Vertex{
-                {v.x * scaleX, (kDesignHeight - v.y) * scaleY}, color, {v.u, v.v}};
+            _vertices[q * 4 + corner] =
+                SDL_Vertex{{v.x * scaleX, (kDesignHeight - v.y) * scaleY}, color, {v.u, v.v}};
         }
     }
     std::size_t first = 0;
     for (std::size_t q = 1; q <= quads.size(); ++q) {
         const bool sameBatch = q < quads.size() && quads[q].texture == quads[first].texture &&
                                quads[q].blend == quads[first].blend;
-        if (sameBatch) continue;
+        if (sameBatch)
+            continue;
         drawBatch(quads[first].texture, quads[first].blend, first, q - first);
         first = q;
     }
 }
 
 void SdlRenderer::present() {
-    if (!_ownedSurface && !_ownedWindow) SDL_RenderPresent(_renderer);
+    if (!_ownedSurface && !_ownedWindow)
+        SDL_RenderPresent(_renderer);
 }
 
 bool SdlRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
@@ -221,11 +234,10 @@ bool SdlRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& h
     rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
     if (width <= 0 || height <= 0 ||
         SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) != 0) {
-        engine::log(engine::LogLevel::Error, "renderer: cannot read the frame back (%s)",
-                    SDL_GetError());
+        engine::log(engine::LogLevel::Error, "renderer: cannot read the frame back (%s)", SDL_GetError());
         return false;
     }
     return true;
 }
 
-}  // namespace desktop
+} // namespace desktop

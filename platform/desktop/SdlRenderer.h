@@ -21,7 +21,7 @@ class Texture;
 namespace desktop {
 
 class SdlRenderer : public engine::Renderer {
-public:
+  public:
     /// A renderer for a window: GPU-backed when allowed and available, else software.
     /// Takes ownership of nothing; null (one log line) if SDL cannot make either.
     static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, bool allowGpu);
@@ -54,7 +54,7 @@ public:
     /// The raw SDL renderer, for benchmarks that compare against it.
     SDL_Renderer* sdlRenderer() const { return _renderer; }
 
-private:
+  private:
     struct TextureSlot;
 
     SDL_Texture* textureFor(const engine::Texture& texture);
@@ -77,4 +77,4 @@ private:
     bool _uploadFaultReported = false;
 };
 
-}  // namespace desktop
+} // namespace desktop

@@ -8,7 +8,8 @@ namespace desktop {
 nlohmann::json StateDump::build(long long frame, double time, double timeScale,
                                 const engine::KeyValueStore& store) {
     nlohmann::json profile = nlohmann::json::object();
-    for (const auto& [key, value] : store.entries()) profile[key] = value;
+    for (const auto& [key, value] : store.entries())
+        profile[key] = value;
     return {
         {"frame", frame},
         {"time", time},
@@ -20,4 +21,4 @@ nlohmann::json StateDump::build(long long frame, double time, double timeScale,
     };
 }
 
-}  // namespace desktop
+} // namespace desktop

@@ -10,7 +10,7 @@ class KeyValueStore;
 namespace desktop {
 
 class StateDump {
-public:
+  public:
     /// frame and time (seconds of fixed steps), the root layer's screen, the time scale, every
     /// stored profile key, and the game's "run" and "dialogs" reports (null while the game
     /// provides none).
@@ -18,4 +18,4 @@ public:
                                 const engine::KeyValueStore& store);
 };
 
-}  // namespace desktop
+} // namespace desktop

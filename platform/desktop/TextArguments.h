@@ -16,4 +16,4 @@ std::optional<double> parseNumber(std::string_view text);
 /// A real calendar date written YYYY-MM-DD, or nothing.
 std::optional<engine::LocalDate> parseDate(std::string_view text);
 
-}  // namespace desktop
+} // namespace desktop

@@ -21,42 +21,43 @@ constexpr Uint32 kFocusGoneForGoodMs = 2000;
 constexpr int kMaxFrameBacklog = 3;
 
 std::unique_ptr<engine::AudioEngine> openAudio() {
-    if (auto mixer = SdlAudio::open()) return mixer;
+    if (auto mixer = SdlAudio::open())
+        return mixer;
     return std::make_unique<engine::NullAudio>();
 }
 
-}  // namespace
+} // namespace
 
 WindowRunner::WindowRunner(Options options) : _options(std::move(options)) {}
 
 WindowRunner::~WindowRunner() {
     _input.reset();
     _renderer.reset();
-    if (_window) SDL_DestroyWindow(_window);
+    if (_window)
+        SDL_DestroyWindow(_window);
     // No SDL_Quit: the GL driver stays loaded to the end (see SdlRenderer).
 }
 
 int WindowRunner::run(engine::Application& app) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        engine::log(engine::LogLevel::Error, "window: no display (%s); run with --headless",
-                    SDL_GetError());
+        engine::log(engine::LogLevel::Error, "window: no display (%s); run with --headless", SDL_GetError());
         return 1;
     }
-    _window = SDL_CreateWindow("runner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kWindowWidth, kWindowHeight, SDL_WINDOW_RESIZABLE);
+    _window = SDL_CreateWindow("runner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                               kWindowHeight, SDL_WINDOW_RESIZABLE);
     if (!_window) {
         engine::log(engine::LogLevel::Error, "window: cannot open one (%s)", SDL_GetError());
         return 1;
     }
     _renderer = SdlRenderer::forWindow(_window, !_options.softwareRenderer);
-    if (!_renderer) return 1;
+    if (!_renderer)
+        return 1;
 
     GameSession session(_options, openAudio(), app);
     _session = &session;
     engine::Director& director = *engine::Director::getInstance();
-    _input = std::make_unique<InputMapper>(session, [&director](float x, float y) {
-        return director.getView().convertToDesign(x, y);
-    });
+    _input = std::make_unique<InputMapper>(
+        session, [&director](float x, float y) { return director.getView().convertToDesign(x, y); });
     session.setScreenshotRenderer([this]() { return _renderer.get(); });
     session.setDrawEveryFrame(true);
     session.setFrameHooks([this]() { pollEvents(); },
@@ -64,7 +65,8 @@ int WindowRunner::run(engine::Application& app) {
                               _renderer->present();
                               paceFrame();
                           });
-    if (!session.launch()) return 1;
+    if (!session.launch())
+        return 1;
     SDL_SetWindowTitle(_window, app.windowTitle().c_str());
     int width = kWindowWidth;
     int height = kWindowHeight;
@@ -72,7 +74,8 @@ int WindowRunner::run(engine::Application& app) {
     director.getView().setFrameSize(static_cast<float>(width), static_cast<float>(height));
     director.setRenderer(_renderer.get());
     // Scripts keep their fixed steps; free play follows the game's own interval.
-    if (_options.scriptPath.empty()) session.setStep(director.getAnimationInterval());
+    if (_options.scriptPath.empty())
+        session.setStep(director.getAnimationInterval());
     engine::log(engine::LogLevel::Info, "window: drawing with SDL's %s renderer",
                 _renderer->backendName().c_str());
 
@@ -100,7 +103,8 @@ void WindowRunner::pollEvents() {
         } else if (event.type == SDL_WINDOWEVENT) {
             handleWindowEvent(event.window);
         } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
-            if (!event.key.repeat) toggleFullScreen();
+            if (!event.key.repeat)
+                toggleFullScreen();
         } else {
             _input->handle(event);
         }
@@ -113,26 +117,26 @@ void WindowRunner::pollEvents() {
 
 void WindowRunner::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            engine::Director::getInstance()->getView().setFrameSize(static_cast<float>(event.data1),
-                                                                    static_cast<float>(event.data2));
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            _input->releaseAll();
-            _session->enterBackground();
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            // Fingers and keys held while focus leaves never see their release.
-            _input->releaseAll();
-            _focusLostAt = std::max<Uint32>(1, SDL_GetTicks());
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
-            _focusLostAt = 0;
-            _session->enterForeground();
-            break;
-        default:
-            break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        engine::Director::getInstance()->getView().setFrameSize(static_cast<float>(event.data1),
+                                                                static_cast<float>(event.data2));
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        _input->releaseAll();
+        _session->enterBackground();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // Fingers and keys held while focus leaves never see their release.
+        _input->releaseAll();
+        _focusLostAt = std::max<Uint32>(1, SDL_GetTicks());
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+        _focusLostAt = 0;
+        _session->enterForeground();
+        break;
+    default:
+        break;
     }
 }
 
@@ -146,13 +150,15 @@ void WindowRunner::paceFrame() {
     const auto interval = static_cast<Uint64>(
         static_cast<double>(engine::Director::getInstance()->getAnimationInterval()) * frequency);
     Uint64 now = SDL_GetPerformanceCounter();
-    if (_nextFrameAt == 0 || now > _nextFrameAt + interval * kMaxFrameBacklog) _nextFrameAt = now;
+    if (_nextFrameAt == 0 || now > _nextFrameAt + interval * kMaxFrameBacklog)
+        _nextFrameAt = now;
     _nextFrameAt += interval;
     // Sleep most of the wait, then spin the last millisecond: SDL_Delay can oversleep by one.
     while ((now = SDL_GetPerformanceCounter()) < _nextFrameAt) {
         const Uint64 leftMs = (_nextFrameAt - now) * 1000 / frequency;
-        if (leftMs > 1) SDL_Delay(static_cast<Uint32>(leftMs - 1));
+        if (leftMs > 1)
+            SDL_Delay(static_cast<Uint32>(leftMs - 1));
     }
 }
 
-}  // namespace desktop
+} // namespace desktop

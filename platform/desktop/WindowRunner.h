@@ -20,7 +20,7 @@ class InputMapper;
 class SdlRenderer;
 
 class WindowRunner {
-public:
+  public:
     explicit WindowRunner(Options options);
     ~WindowRunner();
     WindowRunner(const WindowRunner&) = delete;
@@ -30,7 +30,7 @@ public:
     /// frame limit is done; returns the exit status (1 when no window can be opened).
     int run(engine::Application& app);
 
-private:
+  private:
     void pollEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
     void toggleFullScreen();
@@ -42,7 +42,7 @@ private:
     std::unique_ptr<InputMapper> _input;
     GameSession* _session = nullptr;
     Uint64 _nextFrameAt = 0;
-    Uint32 _focusLostAt = 0;  // 0 while the window has focus
+    Uint32 _focusLostAt = 0; // 0 while the window has focus
 };
 
-}  // namespace desktop
+} // namespace desktop

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     desktop::DemoApplication app(options->assetDir);
-    if (options->headless) return desktop::HeadlessRunner(*options).run(app);
+    if (options->headless)
+        return desktop::HeadlessRunner(*options).run(app);
     return desktop::WindowRunner(*options).run(app);
 }

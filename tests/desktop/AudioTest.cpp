@@ -11,8 +11,8 @@
 
 #include "TempFolder.h"
 #include "engine/assets/FileUtils.h"
-#include "engine/base/Log.h"
 #include "engine/audio/NullAudio.h"
+#include "engine/base/Log.h"
 #include "platform/desktop/SdlAudio.h"
 
 namespace {
@@ -25,14 +25,27 @@ void writeToneWav(const std::string& path, double seconds) {
     for (int i = 0; i < samples; ++i) {
         data[i] = static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440.0 * i / kRate));
     }
-    const auto put32 = [](std::ofstream& out, std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    const auto put16 = [](std::ofstream& out, std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const auto put32 = [](std::ofstream& out, std::uint32_t v) {
+        out.write(reinterpret_cast<const char*>(&v), 4);
+    };
+    const auto put16 = [](std::ofstream& out, std::uint16_t v) {
+        out.write(reinterpret_cast<const char*>(&v), 2);
+    };
     std::ofstream out(path, std::ios::binary);
     const std::uint32_t bytes = static_cast<std::uint32_t>(samples * 2);
-    out.write("RIFF", 4); put32(out, 36 + bytes); out.write("WAVE", 4);
-    out.write("fmt ", 4); put32(out, 16); put16(out, 1); put16(out, 1);
-    put32(out, kRate); put32(out, kRate * 2); put16(out, 2); put16(out, 16);
-    out.write("data", 4); put32(out, bytes);
+    out.write("RIFF", 4);
+    put32(out, 36 + bytes);
+    out.write("WAVE", 4);
+    out.write("fmt ", 4);
+    put32(out, 16);
+    put16(out, 1);
+    put16(out, 1);
+    put32(out, kRate);
+    put32(out, kRate * 2);
+    put16(out, 2);
+    put16(out, 16);
+    out.write("data", 4);
+    put32(out, bytes);
     out.write(reinterpret_cast<const char*>(data.data()), bytes);
 }
 
@@ -45,7 +58,7 @@ void encodeMp3(const TempFolder& folder, const std::string& name, double seconds
 }
 
 class SdlAudioTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::filesystem::create_directories(folder.path() / "sound");
         encodeMp3(folder, "music", 2.0);
@@ -116,4 +129,4 @@ TEST(NullAudio, RecordsEveryCallWithItsArguments) {
     EXPECT_EQ(audio.count("playEffect"), 2);
 }
 
-}  // namespace
+} // namespace

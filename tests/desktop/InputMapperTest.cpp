@@ -11,7 +11,7 @@ namespace {
 using desktop::InputMapper;
 
 class Recorder : public desktop::InputTarget {
-public:
+  public:
     void touchBegan(int id, engine::Vec2 p) override { add("began", id, p); }
     void touchMoved(int id, engine::Vec2 p) override { add("moved", id, p); }
     void touchEnded(int id, engine::Vec2 p) override { add("ended", id, p); }
@@ -19,7 +19,7 @@ public:
 
     std::vector<std::string> log;
 
-private:
+  private:
     void add(const char* what, int id, engine::Vec2 p) {
         std::ostringstream line;
         line << what << " " << id << " " << p.x << "," << p.y;
@@ -27,8 +27,7 @@ private:
     }
 };
 
-SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
-                      Uint32 which = 0) {
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event e{};
     e.type = type;
     e.button.button = button;
@@ -66,7 +65,9 @@ SDL_Event key(Uint32 type, SDL_Keycode code, bool repeat = false) {
 }
 
 // A 1600 x 960 window: twice the design size, so every point shows the conversion.
-engine::Vec2 windowToDesign(float x, float y) { return {x / 2.0f, 480.0f - y / 2.0f}; }
+engine::Vec2 windowToDesign(float x, float y) {
+    return {x / 2.0f, 480.0f - y / 2.0f};
+}
 
 TEST(InputMapper, TurnsDesktopInputIntoTouchesAndKeys) {
     struct Case {
@@ -87,8 +88,7 @@ TEST(InputMapper, TurnsDesktopInputIntoTouchesAndKeys) {
          {finger(SDL_FINGERDOWN, 9001, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 9002, 0.25f, 1.0f),
           finger(SDL_FINGERMOTION, 9001, 0.75f, 0.25f), finger(SDL_FINGERUP, 9001, 0.75f, 0.25f),
           finger(SDL_FINGERDOWN, 9003, 0.0f, 0.0f), finger(SDL_FINGERMOTION, 777, 0.1f, 0.1f)},
-         {"began 1 400,240", "began 2 200,0", "moved 1 600,360", "ended 1 600,360",
-          "began 1 0,480"}},
+         {"began 1 400,240", "began 2 200,0", "moved 1 600,360", "ended 1 600,360", "began 1 0,480"}},
         {"Escape and Backspace are the back key, on release",
          {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_BACKSPACE)},
          {"key 6", "key 6"}},
@@ -105,7 +105,8 @@ TEST(InputMapper, TurnsDesktopInputIntoTouchesAndKeys) {
     for (const Case& c : cases) {
         Recorder recorder;
         InputMapper mapper(recorder, windowToDesign);
-        for (const SDL_Event& event : c.events) mapper.handle(event);
+        for (const SDL_Event& event : c.events)
+            mapper.handle(event);
         EXPECT_EQ(recorder.log, c.heard) << c.story;
     }
 }
@@ -118,10 +119,9 @@ TEST(InputMapper, LosingFocusLiftsEverythingHeld) {
     mapper.handle(key(SDL_KEYDOWN, SDLK_s));
     recorder.log.clear();
     mapper.releaseAll();
-    EXPECT_EQ(recorder.log, (std::vector<std::string>{"ended 0 0,0", "ended 1 400,240",
-                                                      "ended 1001 62,62"}));
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"ended 0 0,0", "ended 1 400,240", "ended 1001 62,62"}));
     mapper.releaseAll();
     EXPECT_EQ(recorder.log.size(), 3u);
 }
 
-}  // namespace
+} // namespace

@@ -19,8 +19,8 @@ std::optional<Options> parse(std::vector<const char*> args, std::string& error) 
 TEST(Options, ReadsEveryOption) {
     std::string error;
     const auto options = parse({"--headless", "--frames", "90", "--seed=7", "--date", "2026-12-24",
-                                "--script", "s.txt", "--profile", "p.db", "--assets", "/a",
-                                "--autoplay", "--screenshot", "out.png", "--software-renderer"},
+                                "--script", "s.txt", "--profile", "p.db", "--assets", "/a", "--autoplay",
+                                "--screenshot", "out.png", "--software-renderer"},
                                error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -47,8 +47,14 @@ TEST(Options, DefaultsToTheGeneratedAssetsAndAWindow) {
 
 TEST(Options, RefusesWhatItCannotRead) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--fast"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "ten"},
-        {"--seed", "4294967296"}, {"--date", "2026-02-30"}, {"--headless=yes"}, {"headless"},
+        {"--fast"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "ten"},
+        {"--seed", "4294967296"},
+        {"--date", "2026-02-30"},
+        {"--headless=yes"},
+        {"headless"},
     };
     for (const auto& args : bad) {
         std::string error;
@@ -59,9 +65,8 @@ TEST(Options, RefusesWhatItCannotRead) {
 
 TEST(Options, HelpListsEveryOption) {
     const std::string help = Options::helpText();
-    for (const char* name : {"--help", "--headless", "--frames", "--script", "--screenshot",
-                             "--seed", "--date", "--profile", "--assets", "--autoplay",
-                             "--software-renderer"}) {
+    for (const char* name : {"--help", "--headless", "--frames", "--script", "--screenshot", "--seed",
+                             "--date", "--profile", "--assets", "--autoplay", "--software-renderer"}) {
         EXPECT_NE(help.find(name), std::string::npos) << name;
     }
 }
@@ -89,8 +94,7 @@ TEST(ProfilePath, FollowsTheDataFolderRules) {
             const auto it = c.environment.find(name);
             return it == c.environment.end() ? nullptr : it->second.c_str();
         };
-        EXPECT_EQ(desktop::ProfilePath::resolve(c.overridePath, lookup), c.expected)
-            << c.overridePath;
+        EXPECT_EQ(desktop::ProfilePath::resolve(c.overridePath, lookup), c.expected) << c.overridePath;
     }
 }
 
@@ -101,4 +105,4 @@ TEST(ProfilePath, CreatesTheFolderAboveTheFile) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "a" / "b"));
 }
 
-}  // namespace
+} // namespace

@@ -29,9 +29,9 @@ RunResult runScript(const TempFolder& folder, const std::string& script,
                     const std::string& extra = "--headless") {
     const std::string scriptPath = folder.write("script.txt", script);
     const std::string errors = folder.file("stderr.txt");
-    const std::string command = "cd '" + folder.path().string() + "' && '" RUNNER_EXECUTABLE
-                                "' --profile '" + folder.file("profile.db") +
-                                "' --script '" + scriptPath + "' " + extra + " 2>'" + errors + "'";
+    const std::string command = "cd '" + folder.path().string() + "' && '" RUNNER_EXECUTABLE "' --profile '" +
+                                folder.file("profile.db") + "' --script '" + scriptPath + "' " + extra +
+                                " 2>'" + errors + "'";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(errors)};
 }
@@ -79,7 +79,8 @@ TEST(RunnerScript, SameSeedAndDateGiveTheSameDumps) {
     EXPECT_NEAR(state["time"].get<double>(), 61.0 / 60.0, 1e-9);
     EXPECT_EQ(state["timeScale"], 1.0);
     EXPECT_TRUE(state["profile"].is_object());
-    for (const char* field : {"screen", "run", "dialogs"}) EXPECT_TRUE(state.contains(field)) << field;
+    for (const char* field : {"screen", "run", "dialogs"})
+        EXPECT_TRUE(state.contains(field)) << field;
 }
 
 TEST(RunnerScript, AFaultyScriptStopsWithItsLineAndStatusTwo) {
@@ -132,4 +133,4 @@ TEST(RunnerScript, HelpListsTheOptionsAndBadOptionsAreRefused) {
     EXPECT_NE(readFile(out).find("--frames"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

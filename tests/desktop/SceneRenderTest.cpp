@@ -28,8 +28,7 @@ struct Rgb {
 };
 
 // A picture of w x h whose pixel colour is chosen by colourAt(x, y).
-template <typename ColourAt>
-void writePicture(const std::string& path, int w, int h, ColourAt colourAt) {
+template <typename ColourAt> void writePicture(const std::string& path, int w, int h, ColourAt colourAt) {
     std::vector<std::uint8_t> pixels;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -46,13 +45,11 @@ constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 
 void writeFixtures(const TempFolder& folder) {
     writePicture(folder.file("white.png"), 8, 8, [](int, int) { return kWhite; });
     // Quadrants, top row first: red | green over blue | white.
-    writePicture(folder.file("quad.png"), 8, 8, [](int x, int y) {
-        return y < 4 ? (x < 4 ? kRed : kGreen) : (x < 4 ? kBlue : kWhite);
-    });
+    writePicture(folder.file("quad.png"), 8, 8,
+                 [](int x, int y) { return y < 4 ? (x < 4 ? kRed : kGreen) : (x < 4 ? kBlue : kWhite); });
     // Ten 8 x 8 digit cells: "0" red, "1" green, the rest blue.
-    writePicture(folder.file("digits.png"), 80, 8, [](int x, int) {
-        return x < 8 ? kRed : (x < 16 ? kGreen : kBlue);
-    });
+    writePicture(folder.file("digits.png"), 80, 8,
+                 [](int x, int) { return x < 8 ? kRed : (x < 16 ? kGreen : kBlue); });
     // Two 16 x 16 tiles: yellow, cyan.
     writePicture(folder.file("tiles.png"), 32, 16, [](int x, int) { return x < 16 ? kYellow : kCyan; });
     std::ofstream(folder.file("tiles.tmx")) << R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -115,7 +112,7 @@ engine::Scene* buildScene() {
 
 struct Probe {
     const char* what;
-    float x, y;  // design coordinates
+    float x, y; // design coordinates
     Rgb expected;
 };
 
@@ -140,7 +137,7 @@ const Probe kProbes[] = {
 };
 
 class SceneRenderTest : public testing::TestWithParam<bool> {
-protected:
+  protected:
     void SetUp() override {
         writeFixtures(folder);
         previousRoot = engine::FileUtils::getInstance()->getAssetRoot();
@@ -159,10 +156,11 @@ protected:
 
 TEST_P(SceneRenderTest, TheScreenshotShowsEveryKindOfNodeWhereItBelongs) {
     const bool gpu = GetParam();
-    auto renderer = gpu ? desktop::SdlRenderer::offscreen(800, 480, true)
-                        : desktop::SdlRenderer::software(800, 480);
+    auto renderer =
+        gpu ? desktop::SdlRenderer::offscreen(800, 480, true) : desktop::SdlRenderer::software(800, 480);
     ASSERT_NE(renderer, nullptr);
-    if (gpu && renderer->isSoftware()) GTEST_SKIP() << "no offscreen GL renderer here";
+    if (gpu && renderer->isSoftware())
+        GTEST_SKIP() << "no offscreen GL renderer here";
 
     engine::Director* director = engine::Director::getInstance();
     director->runWithScene(buildScene());
@@ -198,7 +196,8 @@ TEST_P(SceneRenderTest, TheScreenshotShowsEveryKindOfNodeWhereItBelongs) {
         for (float y = y0; y < y1; ++y) {
             for (float x = x0; x < x1; ++x) {
                 const Rgb c = at(x, y);
-                if (c.r > 200 && c.g > 200 && c.b < 80) ++count;
+                if (c.r > 200 && c.g > 200 && c.b < 80)
+                    ++count;
             }
         }
         return count;
@@ -210,4 +209,4 @@ TEST_P(SceneRenderTest, TheScreenshotShowsEveryKindOfNodeWhereItBelongs) {
 INSTANTIATE_TEST_SUITE_P(Backends, SceneRenderTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "OffscreenGl" : "Software"; });
 
-}  // namespace
+} // namespace

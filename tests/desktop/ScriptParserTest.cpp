@@ -31,7 +31,7 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"seed 42", Kind::Seed, 42, 0, 0, 0},
         {"wait 0.5", Kind::Frames, 30, 0, 0, 0},
         {"wait 0", Kind::Frames, 0, 0, 0, 0},
-        {"wait 1.0083", Kind::Frames, 60, 0, 0, 0},  // rounds to the nearest frame
+        {"wait 1.0083", Kind::Frames, 60, 0, 0, 0}, // rounds to the nearest frame
         {"frames 7", Kind::Frames, 7, 0, 0, 0},
         {"tap 738 62", Kind::Tap, 0, 0, 738, 62},
         {"down 2 10.5 -3", Kind::Down, 0, 2, 10.5f, -3},
@@ -113,4 +113,4 @@ TEST(ScriptParser, AnUnreadableFileIsReported) {
     EXPECT_NE(error.message.find("/nonexistent/script.txt"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

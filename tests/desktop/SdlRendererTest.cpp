@@ -25,8 +25,8 @@ engine::RefPtr<engine::Texture> quadrantTexture() {
         for (int x = 0; x < 4; ++x) {
             const bool top = y < 2;
             const bool left = x < 2;
-            const Rgb c = top ? (left ? Rgb{255, 0, 0} : Rgb{0, 255, 0})
-                              : (left ? Rgb{0, 0, 255} : Rgb{255, 255, 255});
+            const Rgb c =
+                top ? (left ? Rgb{255, 0, 0} : Rgb{0, 255, 0}) : (left ? Rgb{0, 0, 255} : Rgb{255, 255, 255});
             pixels.insert(pixels.end(), {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), 255});
         }
     }
@@ -49,12 +49,12 @@ void addRect(engine::DrawList& list, float x, float y, float w, float h, Color4B
 
 struct Probe {
     const char* what;
-    float x, y;  // design coordinates
+    float x, y; // design coordinates
     Rgb expected;
 };
 
 class SdlRendererTest : public testing::TestWithParam<bool> {
-protected:
+  protected:
     // Software output at twice the design width, to see the stretch; GL through the
     // offscreen driver at the design size.
     std::unique_ptr<desktop::SdlRenderer> makeRenderer() {
@@ -81,7 +81,8 @@ protected:
 TEST_P(SdlRendererTest, DrawsQuadsWhereAndHowTheDrawListSays) {
     auto renderer = makeRenderer();
     ASSERT_NE(renderer, nullptr);
-    if (GetParam() && renderer->isSoftware()) GTEST_SKIP() << "no offscreen GL renderer here";
+    if (GetParam() && renderer->isSoftware())
+        GTEST_SKIP() << "no offscreen GL renderer here";
     const auto quadrants = quadrantTexture();
     const auto white = whiteTexture();
 
@@ -126,7 +127,8 @@ TEST_P(SdlRendererTest, BatchesNeighboursThatShareTextureAndBlend) {
     };
     for (const Case& c : cases) {
         engine::DrawList list;
-        for (const auto& [texture, blend] : c.quads) addRect(list, 10, 10, 10, 10, Color4B::WHITE, texture, blend);
+        for (const auto& [texture, blend] : c.quads)
+            addRect(list, 10, 10, 10, 10, Color4B::WHITE, texture, blend);
         renderer->render(list);
         EXPECT_EQ(renderer->lastBatchCount(), c.batches);
     }
@@ -135,13 +137,15 @@ TEST_P(SdlRendererTest, BatchesNeighboursThatShareTextureAndBlend) {
 TEST_P(SdlRendererTest, ChangedPixelsAreUploadedAgain) {
     auto renderer = makeRenderer();
     ASSERT_NE(renderer, nullptr);
-    if (GetParam() && renderer->isSoftware()) GTEST_SKIP() << "no offscreen GL renderer here";
+    if (GetParam() && renderer->isSoftware())
+        GTEST_SKIP() << "no offscreen GL renderer here";
     auto texture = whiteTexture();
     engine::DrawList list;
     addRect(list, 0, 0, 800, 480, Color4B::WHITE, texture.get());
     renderer->render(list);
     std::vector<std::uint8_t> red;
-    for (int i = 0; i < 4; ++i) red.insert(red.end(), {255, 0, 0, 255});
+    for (int i = 0; i < 4; ++i)
+        red.insert(red.end(), {255, 0, 0, 255});
     ASSERT_TRUE(texture->setPixels(2, 2, red));
     renderer->render(list);
     expectPixels(*renderer, {{"relabelled texture", 400, 240, {255, 0, 0}}}, 2);
@@ -150,4 +154,4 @@ TEST_P(SdlRendererTest, ChangedPixelsAreUploadedAgain) {
 INSTANTIATE_TEST_SUITE_P(Backends, SdlRendererTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "OffscreenGl" : "Software"; });
 
-}  // namespace
+} // namespace

@@ -29,7 +29,7 @@ TEST(SqliteStore, ValuesSurviveReopeningAndMissingKeysGiveDefaults) {
         store.setInt("_topFen", -7);
         store.setBool("_hero2Buy", true);
         store.setBool("music_enabled", false);
-        store.setInt("_rubyNum", 125);  // the last write wins
+        store.setInt("_rubyNum", 125); // the last write wins
         EXPECT_TRUE(store.flush());
     }
     engine::SqliteStore store(path);
@@ -62,16 +62,20 @@ struct Damage {
     void (*spoil)(const std::string& path);
 };
 
-void truncateTo(const std::string& path, std::uintmax_t size) { fs::resize_file(path, size); }
+void truncateTo(const std::string& path, std::uintmax_t size) {
+    fs::resize_file(path, size);
+}
 
 const Damage kDamages[] = {
-    {"garbage", [](const std::string& path) {
+    {"garbage",
+     [](const std::string& path) {
          std::ofstream(path, std::ios::binary | std::ios::trunc)
              << "this is not a database, just some text a user saved here";
      }},
     {"truncated header", [](const std::string& path) { truncateTo(path, 60); }},
     {"truncated pages", [](const std::string& path) { truncateTo(path, fs::file_size(path) / 2); }},
-    {"zeroed header", [](const std::string& path) {
+    {"zeroed header",
+     [](const std::string& path) {
          std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
          const std::string zeros(100, '\0');
          file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
@@ -86,7 +90,8 @@ TEST_P(DamagedStore, IsMovedAsideAndTheDefaultsComeBack) {
     {
         engine::SqliteStore store(path);
         // Enough rows to span several pages, so cutting the file loses table pages.
-        for (int i = 0; i < 400; ++i) store.setInt("key_with_a_long_name_" + std::to_string(i), i);
+        for (int i = 0; i < 400; ++i)
+            store.setInt("key_with_a_long_name_" + std::to_string(i), i);
         store.setInt("_rubyNum", 99);
         ASSERT_TRUE(store.flush());
     }
@@ -107,12 +112,13 @@ TEST_P(DamagedStore, IsMovedAsideAndTheDefaultsComeBack) {
     EXPECT_EQ(store.getInt("_rubyNum", 0), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedStore, testing::ValuesIn(kDamages),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedStore, testing::ValuesIn(kDamages), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ')
+            c = '_';
+    return name;
+});
 
 TEST(SqliteStore, AnUnusableLocationFallsBackToMemory) {
     TempFolder folder;
@@ -131,7 +137,7 @@ TEST(SqliteStore, AWriteThatCannotHappenIsLoggedOnceAndFailsTheFlush) {
     const std::string path = folder.file("profile.db");
     engine::SqliteStore other(path);
     engine::SqliteStore store(path);
-    other.setInt("held", 1);  // the other copy now holds the write lock until it flushes
+    other.setInt("held", 1); // the other copy now holds the write lock until it flushes
 
     std::vector<std::string> lines;
     engine::setLogSink([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
@@ -174,8 +180,10 @@ constexpr int kRing = 16;
         ++counter;
         store.setInt("ring_" + std::to_string(counter % kRing), counter);
         store.setInt("counter", counter);
-        if (!store.flush()) _exit(3);
-        if (write(reportFd, &counter, sizeof counter) != sizeof counter) _exit(4);
+        if (!store.flush())
+            _exit(3);
+        if (write(reportFd, &counter, sizeof counter) != sizeof counter)
+            _exit(4);
     }
     _exit(0);
 }
@@ -215,12 +223,14 @@ TEST(SqliteStore, KillsAtRandomMomentsLoseNoFlushedValue) {
         const int share = kCycles / kKills;
         const int reportsBeforeKill = std::uniform_int_distribution<int>(0, 2 * share)(random);
         int value = 0;
-        for (int seen = 0; seen < reportsBeforeKill && read(fds[0], &value, sizeof value) == sizeof value; ++seen) {
+        for (int seen = 0; seen < reportsBeforeKill && read(fds[0], &value, sizeof value) == sizeof value;
+             ++seen) {
             lastReported = value;
         }
         usleep(std::uniform_int_distribution<unsigned>(0, 300)(random));
         kill(child, SIGKILL);
-        while (read(fds[0], &value, sizeof value) == sizeof value) lastReported = value;
+        while (read(fds[0], &value, sizeof value) == sizeof value)
+            lastReported = value;
         close(fds[0]);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -231,4 +241,4 @@ TEST(SqliteStore, KillsAtRandomMomentsLoseNoFlushedValue) {
     }
 }
 
-}  // namespace
+} // namespace
