@@ -1,6 +1,7 @@
 // The animals the hero eats for energy and the two pickups. Small animals are round, friendly
 // faces; the big-value ones (llama, pig, big cat, big panda) sit on a golden halo so the player
 // sees they are worth more.
+#include "run/AnimalPaint.h"
 #include "run/ObjectArtTable.h"
 #include "run/RunArtFamilies.h"
 #include "run/RunPaint.h"
@@ -12,175 +13,9 @@ using runpaint::fillBallInk;
 using runpaint::fillInk;
 using runpaint::kInk;
 using runpaint::shine;
+using namespace animalpaint;
 
 namespace {
-
-void cuteEyes(Canvas& c, double cx, double cy, double gap, double r) {
-    cairo_t* cr = c.cr();
-    for (double x : {cx - gap, cx + gap}) {
-        c.circle(x, cy, r);
-        c.setColor(kInk);
-        cairo_fill(cr);
-        c.circle(x - r * 0.35, cy - r * 0.35, r * 0.4);
-        c.setColor(Rgba::hex(0xffffff));
-        cairo_fill(cr);
-    }
-}
-
-void blush(Canvas& c, double cx, double cy, double gap, double r) {
-    for (double x : {cx - gap, cx + gap}) {
-        c.ellipse(x, cy, r, r * 0.6);
-        c.setColor(Rgba::hex(0xff7f8a, 0.6));
-        cairo_fill(c.cr());
-    }
-}
-
-void smile(Canvas& c, double cx, double cy, double size) {
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - size, cy);
-    cairo_curve_to(cr, cx - size * 0.5, cy + size * 0.7, cx - 0.5, cy + size * 0.6, cx, cy);
-    cairo_curve_to(cr, cx + 0.5, cy + size * 0.6, cx + size * 0.5, cy + size * 0.7, cx + size, cy);
-    c.setColor(kInk);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-}
-
-void halo(Canvas& c) {
-    const double cx = c.width() / 2.0, cy = c.height() / 2.0;
-    runpaint::glow(c, cx, cy, std::min(cx, cy), Rgba::hex(0xffe066, 0.75));
-    c.star(cx, cy, std::min(cx, cy) - 1, std::min(cx, cy) * 0.72, 12);
-    c.setColor(Rgba::hex(0xffd23f, 0.35));
-    cairo_fill(c.cr());
-}
-
-void save(AssetSink& sink, const char* name, Canvas& c) { sink.savePng(name, c.surface()); }
-
-// A round-bodied sitting animal; `head` gives the head circle, the body sits under it.
-void sittingBody(Canvas& c, double cx, double bodyY, double rx, double ry, const Rgba& fur) {
-    c.ellipse(cx, bodyY, rx, ry);
-    fillBallInk(c, fur, cx, bodyY, std::max(rx, ry), 2.2);
-}
-
-void panda(Canvas& c, double scale, bool big) {
-    cairo_t* cr = c.cr();
-    const double w = c.width(), h = c.height();
-    cairo_save(cr);
-    cairo_translate(cr, w / 2, h);
-    cairo_scale(cr, scale, scale);
-    const Rgba white = Rgba::hex(0xfbfbff), black = Rgba::hex(0x2a2a34);
-    // Body, feet, arms.
-    sittingBody(c, 0, -14, 17, 13, white);
-    for (double x : {-11.0, 11.0}) {
-        c.ellipse(x, -5, 7, 5);
-        fillInk(c, black, 1.8);
-    }
-    c.ellipse(-15, -18, 5, 8);
-    fillInk(c, black, 1.8);
-    if (big) {
-        // Holding a bamboo stalk.
-        c.roundedRect(12, -44, 6, 38, 2);
-        runpaint::fillShadedInk(c, Rgba::hex(0x6cc04a), -44, -6, 1.8);
-        c.ellipse(22, -42, 7, 3);
-        fillInk(c, Rgba::hex(0x4f9e32), 1.4);
-    }
-    c.ellipse(15, -18, 5, 8);
-    fillInk(c, black, 1.8);
-    // Head with ears and eye patches.
-    for (double x : {-13.0, 13.0}) {
-        c.circle(x, -45, 6);
-        fillInk(c, black, 1.8);
-    }
-    c.circle(0, -35, 16);
-    fillBallInk(c, white, 0, -35, 16, 2.2);
-    for (double s : {-1.0, 1.0}) {
-        cairo_save(cr);
-        cairo_translate(cr, s * 6.5, -35);
-        cairo_rotate(cr, s * 0.5);
-        c.ellipse(0, 0, 4.5, 6);
-        c.setColor(black);
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-    cuteEyes(c, 0, -35.5, 6.2, 2.2);
-    c.ellipse(0, -29, 2.6, 1.8);
-    c.setColor(black);
-    cairo_fill(cr);
-    smile(c, 0, -27.5, 3);
-    blush(c, 0, -29, 11, 3);
-    cairo_restore(cr);
-}
-
-void cat(Canvas& c, double scale, const Rgba& fur, const Rgba& stripe, bool sitting) {
-    cairo_t* cr = c.cr();
-    const double w = c.width(), h = c.height();
-    cairo_save(cr);
-    cairo_translate(cr, w / 2, h);
-    cairo_scale(cr, scale, scale);
-    if (sitting) {
-        // Tail curling up on the side.
-        cairo_new_path(cr);
-        cairo_move_to(cr, 12, -6);
-        cairo_curve_to(cr, 26, -6, 26, -24, 20, -30);
-        c.setColor(kInk);
-        cairo_set_line_width(cr, 7.5);
-        cairo_stroke_preserve(cr);
-        c.setColor(fur);
-        cairo_set_line_width(cr, 4.5);
-        cairo_stroke(cr);
-        sittingBody(c, 0, -12, 14, 11, fur);
-        for (double x : {-7.0, 7.0}) {
-            c.ellipse(x, -3, 5, 3.5);
-            fillInk(c, fur.lighter(0.3), 1.6);
-        }
-    }
-    // Head with pointed ears.
-    const double hy = sitting ? -31 : -18;
-    for (double s : {-1.0, 1.0}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, s * 5, hy - 12);
-        cairo_line_to(cr, s * 13, hy - 22);
-        cairo_line_to(cr, s * 15, hy - 5);
-        cairo_close_path(cr);
-        fillInk(c, fur, 1.8);
-        cairo_new_path(cr);
-        cairo_move_to(cr, s * 8, hy - 12);
-        cairo_line_to(cr, s * 12.5, hy - 18);
-        cairo_line_to(cr, s * 13, hy - 9);
-        cairo_close_path(cr);
-        c.setColor(Rgba::hex(0xffa8b8));
-        cairo_fill(cr);
-    }
-    c.ellipse(0, hy, 16, 14);
-    fillBallInk(c, fur, 0, hy, 16, 2.2);
-    // Stripes.
-    c.setColor(stripe);
-    cairo_set_line_width(cr, 2.2);
-    for (double x : {-4.0, 0.0, 4.0}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, hy - 13);
-        cairo_line_to(cr, x * 0.7, hy - 8);
-        cairo_stroke(cr);
-    }
-    cuteEyes(c, 0, hy - 1, 6, 2.4);
-    c.ellipse(0, hy + 4, 2, 1.4);
-    c.setColor(Rgba::hex(0xff6f8a));
-    cairo_fill(cr);
-    smile(c, 0, hy + 5.5, 3);
-    // Whiskers.
-    c.setColor(kInk);
-    cairo_set_line_width(cr, 1);
-    for (double s : {-1.0, 1.0}) {
-        for (double dy : {-1.0, 2.0}) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, s * 9, hy + 4 + dy * 0.5);
-            cairo_line_to(cr, s * 19, hy + 2 + dy * 1.5);
-            cairo_stroke(cr);
-        }
-    }
-    blush(c, 0, hy + 4, 10, 2.6);
-    cairo_restore(cr);
-}
 
 void bear(Canvas& c) {
     cairo_t* cr = c.cr();
@@ -377,81 +212,6 @@ void pig(Canvas& c) {
     cairo_restore(cr);
 }
 
-// A pickup bubble: a glossy sphere in the pickup's colour.
-void bubble(Canvas& c, const Rgba& colour, const Rgba& rim) {
-    const double cx = c.width() / 2.0, cy = c.height() / 2.0, r = c.width() / 2.0 - 2;
-    c.circle(cx, cy, r);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.1, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.95);
-    cairo_pattern_add_color_stop_rgba(p, 0.5, colour.r, colour.g, colour.b, 0.9);
-    cairo_pattern_add_color_stop_rgba(p, 1, rim.r, rim.g, rim.b, 0.95);
-    cairo_set_source(c.cr(), p);
-    cairo_pattern_destroy(p);
-    c.fillAndOutline(rim.darker(0.3), 2.2);
-}
-
-// A horseshoe magnet in a blue bubble.
-void magnet(Canvas& c) {
-    cairo_t* cr = c.cr();
-    const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
-    bubble(c, Rgba::hex(0x8fd8ff), Rgba::hex(0x2f7de1));
-    auto horseshoe = [&] {
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - 9, cy - 9);
-        cairo_line_to(cr, cx - 9, cy + 2);
-        cairo_arc_negative(cr, cx, cy + 2, 9, M_PI, 0);
-        cairo_line_to(cr, cx + 9, cy - 9);
-    };
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    horseshoe();
-    c.setColor(kInk);
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
-    horseshoe();
-    c.setColor(Rgba::hex(0xe53935));
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
-    for (double x : {cx - 9, cx + 9}) {
-        c.roundedRect(x - 5, cy - 16, 10, 7, 1.5);
-        fillInk(c, Rgba::hex(0xe6e9ef), 1.8);
-    }
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 2);
-    c.setColor(Rgba::hex(0xffffff));
-    for (double dx : {-12.0, 0.0, 12.0}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx + dx * 0.8, cy - 19);
-        cairo_line_to(cr, cx + dx, cy - 23);
-        cairo_stroke(cr);
-    }
-    shine(c, cx - 12, cy - 13, 6, 4, 0.9);
-}
-
-// A speed pickup: a winged lightning bolt in an orange bubble.
-void rush(Canvas& c) {
-    cairo_t* cr = c.cr();
-    const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
-    bubble(c, Rgba::hex(0xffa63d), Rgba::hex(0xe0531a));
-    for (double s : {-1.0, 1.0}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx + s * 6, cy - 4);
-        cairo_curve_to(cr, cx + s * 16, cy - 14, cx + s * 22, cy - 8, cx + s * 21, cy - 4);
-        cairo_curve_to(cr, cx + s * 18, cy, cx + s * 12, cy + 2, cx + s * 6, cy + 2);
-        cairo_close_path(cr);
-        fillInk(c, Rgba::hex(0xffffff), 1.6);
-    }
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx + 4, cy - 20);
-    cairo_line_to(cr, cx - 9, cy + 2);
-    cairo_line_to(cr, cx - 1, cy + 2);
-    cairo_line_to(cr, cx - 5, cy + 20);
-    cairo_line_to(cr, cx + 10, cy - 4);
-    cairo_line_to(cr, cx + 2, cy - 4);
-    cairo_close_path(cr);
-    runpaint::fillShadedInk(c, Rgba::hex(0xffd23f), cy - 20, cy + 20, 2);
-    shine(c, cx - 12, cy - 14, 6, 4, 0.8);
-}
-
 } // namespace
 
 void writeAnimals(AssetSink& sink) {
@@ -501,15 +261,5 @@ void writeAnimals(AssetSink& sink) {
         halo(c);
         panda(c, 1.3, true);
         save(sink, "map/panda.png", c);
-    }
-    {
-        Canvas c = objectCanvas(sink, "map/mag.png");
-        magnet(c);
-        save(sink, "map/mag.png", c);
-    }
-    {
-        Canvas c = objectCanvas(sink, "map/rush.png");
-        rush(c);
-        save(sink, "map/rush.png", c);
     }
 }

@@ -4,3 +4,5 @@
 #include "common/AssetSink.h"
 
 void writeCarRiders(AssetSink& sink);
+// Tyres, rims, decorations, the saw blade and the exhaust sheet.
+void writeCarParts(AssetSink& sink);

@@ -9,7 +9,8 @@
 void generateRunArt(AssetSink& sink) {
     using Family = void (*)(AssetSink&);
     const Family first[] = {writeHeroSheets, writeHeroExtras, writeEyeBlinkSheet, writeCars, writeObstacles,
-                            writeAnimals};
+                            writeObstacleCreatures, writeHazardSheets,
+                            writeAnimals, writePickups};
     const Family second[] = {writeCityBackground, writeBeachBackground, writeSnowBackground, writeBonusScenery,
                              writeEffectSheets, writeBossSheets};
     std::thread other([&sink, &second] {

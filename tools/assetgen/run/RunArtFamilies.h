@@ -7,8 +7,10 @@ void writeHeroExtras(AssetSink& sink);     // wingman, dash glow, crates, seed, 
 void writeEyeBlinkSheet(AssetSink& sink);  // zhuangbei/heroEyeF
 void writeCars(AssetSink& sink);           // car/: bodies, wheels, decorations, riders, exhaust
 void writeObstacles(AssetSink& sink);      // map/: obstacles that are plain pictures
+void writeObstacleCreatures(AssetSink& sink); // map/: snowball, crab, turtle, octopus
 void writeHazardSheets(AssetSink& sink);  // map/: lightning and spirit sheets, missile, melon
-void writeAnimals(AssetSink& sink);        // map/: animals and pickups
+void writeAnimals(AssetSink& sink);        // map/: animals
+void writePickups(AssetSink& sink);        // map/: magnet and rush pickups
 void writeCityBackground(AssetSink& sink); // bg/bg_1_*
 void writeBeachBackground(AssetSink& sink);// bg/bg_2_*
 void writeSnowBackground(AssetSink& sink); // bg/bg_3_*
