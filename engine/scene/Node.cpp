@@ -73,8 +73,6 @@ void Node::stopManagedWork() {
     }
 }
 
-// -- children ------------------------------------------------------------------------------
-
 void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
 
 void Node::addChild(Node* child, int localZOrder) {
@@ -210,8 +208,6 @@ void Node::sortChildrenIfNeeded() {
     _childrenOrderDirty = false;
 }
 
-// -- transform -----------------------------------------------------------------------------
-
 void Node::refuseNonFinitePosition() { acceptFinite(false, kPosition); }
 void Node::setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
 void Node::setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
@@ -302,8 +298,6 @@ Rect Node::getBoundingBox() const {
         Rect(0.0f, 0.0f, _contentSize.width, _contentSize.height));
 }
 
-// -- actions -------------------------------------------------------------------------------
-
 Action* Node::runAction(Action* action) {
     if (action == nullptr) {
         log(LogLevel::Error, "Node: runAction(null) ignored");
@@ -335,8 +329,6 @@ Action* Node::getActionByTag(int tag) const {
 std::size_t Node::getNumberOfRunningActions() const {
     return _hasActions ? actionManager().getNumberOfRunningActionsInTarget(this) : 0;
 }
-
-// -- timers --------------------------------------------------------------------------------
 
 void Node::scheduleUpdate() {
     _hasTimers = true;
@@ -375,8 +367,6 @@ bool Node::isScheduled(const std::string& key) const {
     return _hasTimers && scheduler().isScheduled(this, key);
 }
 
-// -- life cycle ----------------------------------------------------------------------------
-
 void Node::pause() { _paused = true; }
 
 void Node::resume() { _paused = false; }
@@ -408,8 +398,6 @@ void Node::cleanup() {
     for (Node* child : snapshot) child->cleanup();
     for (Node* child : snapshot) child->release();
 }
-
-// -- drawing -------------------------------------------------------------------------------
 
 void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {
     if (!_visible) return;

@@ -37,7 +37,6 @@ public:
     // Second construction phase; subclasses call the base and return false on failure.
     virtual bool init();
 
-    // -- children --------------------------------------------------------------------------
     // Adds and retains a child at z 0 (or the given z and tag); a child that already has a
     // parent, null, or this node itself is refused with a log line.
     void addChild(Node* child);
@@ -60,7 +59,6 @@ public:
     // Moves a child to another z; it goes after the children already at that z.
     void reorderChild(Node* child, int localZOrder);
 
-    // -- transform -------------------------------------------------------------------------
     // Inline: moving actions call it for every node every frame.
     void setPosition(const Vec2& position) {
         if (!position.isFinite()) return refuseNonFinitePosition();
@@ -96,7 +94,6 @@ public:
     float getScaleX() const { return _scaleX; }
     float getScaleY() const { return _scaleY; }
 
-    // -- appearance ------------------------------------------------------------------------
     void setVisible(bool visible) { _visible = visible; }
     bool isVisible() const { return _visible; }
     void setTag(int tag) { _tag = tag; }
@@ -111,7 +108,6 @@ public:
     // Colour and opacity as one quad colour.
     Color4B getDisplayColor() const { return Color4B(_color, _opacity); }
 
-    // -- space conversions -----------------------------------------------------------------
     // Node space to parent space.
     const AffineTransform& getNodeToParentTransform() const {
         return _transformDirty ? computeNodeToParentTransform() : _transform;
@@ -126,7 +122,6 @@ public:
     // The content rectangle's bounds in the parent's space.
     Rect getBoundingBox() const;
 
-    // -- actions ---------------------------------------------------------------------------
     // Starts an action on this node (the action manager retains it); returns it.
     Action* runAction(Action* action);
     void stopAllActions();
@@ -136,7 +131,6 @@ public:
     Action* getActionByTag(int tag) const;
     std::size_t getNumberOfRunningActions() const;
 
-    // -- timers and the per-frame update ---------------------------------------------------
     // Calls update(dt) every frame, after actions, in scheduling order.
     void scheduleUpdate();
     void unscheduleUpdate();
@@ -155,7 +149,6 @@ public:
     bool isScheduled(const std::string& key) const;
     static constexpr unsigned REPEAT_FOREVER = 0xffffffffu;
 
-    // -- life cycle ------------------------------------------------------------------------
     // Freezes this node's actions, timers, update and listeners (not its children's).
     virtual void pause();
     virtual void resume();
@@ -172,7 +165,6 @@ public:
     // removed, so a node re-added after a cleanup must register them again).
     virtual void cleanup();
 
-    // -- drawing ---------------------------------------------------------------------------
     // Appends this subtree to the list: children with z < 0, this node's draw, then the rest.
     void visit(DrawList& list, const AffineTransform& parentToWorld);
     // Appends this node's own quads; `nodeToWorld` maps its content to the world.
