@@ -2,6 +2,7 @@
 
 #include "maps/CourseLevels.h"
 #include "maps/MapGlyphs.h"
+#include "maps/RunSearch.h"
 
 #include <cmath>
 #include <sstream>
@@ -85,15 +86,18 @@ std::string writeLevelReport(const std::vector<MapStats>& maps, const std::vecto
            "is stepped frame by frame (1/60 s) with the run's own motion rules (gravity 3200, jumps of 1000 with\n"
            "their extra 0.05 s step, the 15-unit fall cap, the road test with body and feet boxes, the walk back\n"
            "to x 250) while the world scrolls 350 units a second. The search tries every input each frame\n"
-           "(jump, double jump every third frame in the air, holding or letting go of the duck area), merges equal\n"
-           "hero states and keeps, for each, the way that collected most. Obstacle, bolt and missile boxes are\n"
+           "(a jump on the ground, presses in the air every " << RunOptions{}.airPressEvery << "th frame, holding or letting go of the duck\n"
+           "area), merges equal"
+           " hero states and keeps, for each, the way that collected most (and at most a few hundred states a frame,\n"
+           "the richest). Obstacle, bolt and missile boxes are\n"
            "grown by " << int(kTimingMargin) << " units on every side, so a way through leaves room for a player's timing. A map\n"
-           "fails when no way gets through, when a coin or an animal cannot be touched by any way, when an opening\n"
+           "fails when no way gets through, when a coin or an animal is touched by no way that gets through, when an opening\n"
            "map (E3, E4, 1) needs a double jump, or when a piece does not start and end on ground 80 high.\n\n"
            "\"best\" is what the best way through collects on foot, with no dash, magnet or bonus stage; the\n"
            "opening dash, the rush and magnet pickups and the bonus stages only add to it.\n\n";
-    out << "Difficulty counts obstacles, missile marks, gaps and steps up. \"gap\" is the widest gap and \"step\" the\n"
-           "highest step up, in units (a single jump clears about 180 and climbs about 120, a double jump about\n"
+    out << "Difficulty counts obstacles, missile marks, gaps and steps up; standing bolts, missiles, gaps from 200\n"
+           "and steps from 120 count twice. \"gap\" is the widest stretch without ground (a platform may bridge it)\n"
+           "and \"step\" the highest step up, in units (a single jump clears about 180 and climbs about 120, a double jump about\n"
            "330 and 250).\n\n";
     for (std::string_view theme : {"city", "beach", "snow"}) {
         out << "## " << char(std::toupper(theme[0])) << theme.substr(1) << "\n\n";

@@ -36,13 +36,22 @@ bool buried(const PieceDesign& p, const Box& b) {
     return false;
 }
 
+// Obstacles, marks, gaps and steps up, with those that ask for a double jump or a quick
+// reaction counted twice: gaps from 200 units, steps from 120, standing bolts, missiles.
 int countDifficulty(const PieceDesign& p) {
     int d = 0;
-    for (const PlacedObject& o : p.objects) d += o.animal ? 0 : 1;
+    for (const PlacedObject& o : p.objects) {
+        if (o.animal) continue;
+        d += (o.id == 19 || (o.id == 6 && o.an == 0)) ? 2 : 1;
+    }
     for (int col = 1; col < kColumns; ++col) {
         const int before = p.groundTop(col - 1), here = p.groundTop(col);
-        if (here == 0 && before > 0) ++d;          // a gap opens
-        if (here > before && before > 0) ++d;      // a step up
+        if (here == 0 && before > 0) {
+            int width = 0;
+            while (col + width < kColumns && p.groundTop(col + width) == 0) ++width;
+            d += width * kTile >= 200 ? 2 : 1;
+        }
+        if (here > before && before > 0) d += here - before >= 120 ? 2 : 1;
     }
     return d;
 }
