@@ -84,6 +84,9 @@ bool ArmatureBuilder::validate(AssetSink& sink) const {
         sink.fail(where + message);
         ok = false;
     };
+    for (size_t i = 0; i < _frames.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (_frames[i] == _frames[j]) fault("part " + _frames[i] + " added twice");
     for (size_t i = 0; i < _bones.size(); ++i) {
         const Bone& b = _bones[i];
         for (size_t j = 0; j < i; ++j)

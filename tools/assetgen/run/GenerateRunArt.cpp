@@ -1,4 +1,5 @@
 #include "common/Modules.h"
+#include "run/FrameNameCheck.h"
 #include "run/RunArtFamilies.h"
 
 #include <thread>
@@ -18,4 +19,9 @@ void generateRunArt(AssetSink& sink) {
     });
     for (Family f : first) f(sink);
     other.join();
+    checkFrameNamesUnique(sink, {"hero/hero1F.plist", "hero/hero2F.plist", "hero/hero3F.plist", "hero/liaojiF.plist",
+                                 "hero/ccGF.plist", "hero/bulMakeF.plist", "hero/heroBulDieF.plist",
+                                 "zhuangbei/heroEyeF.plist", "car/carQi.plist", "map/rockDian.plist",
+                                 "map/spitieF.plist", "effect/boomF.plist", "effect/huojianF.plist",
+                                 "boss/bossBulF.plist", "boss/boss1_zm.plist", "boss/bossBoomF.plist"});
 }
