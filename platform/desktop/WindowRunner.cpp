@@ -19,6 +19,8 @@ constexpr int kWindowHeight = 480;
 constexpr Uint32 kFocusGoneForGoodMs = 2000;
 // Never try to catch up more than this many frames after a stall (a dragged window).
 constexpr int kMaxFrameBacklog = 3;
+// A hidden game is paused; ten frames a second keep events flowing without burning a core.
+constexpr int kBackgroundSlowdown = 6;
 
 std::unique_ptr<engine::AudioEngine> openAudio() {
     if (auto mixer = SdlAudio::open())
@@ -147,8 +149,10 @@ void WindowRunner::toggleFullScreen() {
 
 void WindowRunner::paceFrame() {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const auto interval = static_cast<Uint64>(
+    auto interval = static_cast<Uint64>(
         static_cast<double>(engine::Director::getInstance()->getAnimationInterval()) * frequency);
+    if (_session->inBackground())
+        interval *= kBackgroundSlowdown;
     Uint64 now = SDL_GetPerformanceCounter();
     if (_nextFrameAt == 0 || now > _nextFrameAt + interval * kMaxFrameBacklog)
         _nextFrameAt = now;
