@@ -33,8 +33,8 @@ void HeroPainter::paintLeg(Canvas& c, const HeroLook& look, double hx, double hy
     runpaint::limb(c, hx, hy, kx, ky, w - 0.5, colour, 0.0);
     if (look.id == 1) {
         // Shorts cover the upper third of the thigh.
-        const double mx = hx + 0.38 * (kx - hx), my = hy + 0.38 * (ky - hy);
-        runpaint::limb(c, hx, hy, mx, my, w + 1.5, front ? look.bottom : look.bottom.darker(0.18), 1.8);
+        const double mx = hx + 0.32 * (kx - hx), my = hy + 0.32 * (ky - hy);
+        runpaint::limb(c, hx, hy, mx, my, w + 0.5, front ? look.bottom : look.bottom.darker(0.18), 1.6);
     }
     // Shoe: a rounded wedge pointing forward along the sole.
     cairo_t* cr = c.cr();
@@ -75,9 +75,9 @@ void HeroPainter::paintTorso(Canvas& c, const HeroLook& look, const HeroPose&) {
     // Shirt: a rounded trapezoid from the hip to the neck.
     cairo_new_path(cr);
     cairo_move_to(cr, -half + 1, 0);
-    cairo_curve_to(cr, -half - 1, -8, -half, -16, -half + 3, -21);
-    cairo_line_to(cr, half - 2, -21);
-    cairo_curve_to(cr, half + 1, -16, half + 1, -8, half, 0);
+    cairo_curve_to(cr, -half - 1.5, -8, -half - 1, -17, -half + 2.5, -21.5);
+    cairo_line_to(cr, half - 1.5, -21.5);
+    cairo_curve_to(cr, half + 1.5, -17, half + 1.5, -8, half, 0);
     cairo_close_path(cr);
     runpaint::fillShadedInk(c, look.top, -21, 0, 2.2);
     if (look.id == 1) {
@@ -118,14 +118,14 @@ void HeroPainter::paintTorso(Canvas& c, const HeroLook& look, const HeroPose&) {
     } else {
         // Waistband and seat: a rounded band over the hip joints.
         cairo_new_path(cr);
-        cairo_move_to(cr, -half - 0.5, -6);
-        cairo_line_to(cr, half + 0.5, -6);
-        cairo_curve_to(cr, half + 1, 0, half, 3, half - 3, 4);
-        cairo_curve_to(cr, 3, 4.5, -3, 4.5, -half + 3, 4);
-        cairo_curve_to(cr, -half, 3, -half - 1, 0, -half - 0.5, -6);
+        cairo_move_to(cr, -half, -4);
+        cairo_line_to(cr, half, -4);
+        cairo_curve_to(cr, half + 0.5, 0, half, 2, half - 3, 3);
+        cairo_curve_to(cr, 3, 3.5, -3, 3.5, -half + 3, 3);
+        cairo_curve_to(cr, -half, 2, -half - 0.5, 0, -half, -4);
         cairo_close_path(cr);
-        runpaint::fillShadedInk(c, look.bottom, -6, 4, 2.0);
-        c.roundedRect(-half + 0.5, -7, 2 * half - 1, 2.8, 1.2);
+        runpaint::fillShadedInk(c, look.bottom, -4, 3, 2.0);
+        c.roundedRect(-half + 0.5, -5, 2 * half - 1, 2.6, 1.2);
         runpaint::fillInk(c, look.id == 3 ? look.topTrim : look.bottom.darker(0.3), 1.2);
     }
 }

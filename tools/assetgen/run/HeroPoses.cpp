@@ -45,7 +45,7 @@ HeroPose jump(int frame) {
     default: // legs reaching down for the landing, arms out
         p.lean = 2; p.hipDrop = -2;
         p.frontHip = 22; p.frontKnee = 25; p.backHip = -20; p.backKnee = 35;
-        p.frontShoulder = 100; p.frontElbow = 25; p.backShoulder = 80; p.backElbow = 30;
+        p.frontShoulder = 60; p.frontElbow = 35; p.backShoulder = -70; p.backElbow = 25;
         p.hairFlow = 0.0;
         break;
     }
