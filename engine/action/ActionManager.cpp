@@ -28,6 +28,7 @@ void ActionManager::addAction(Action* action, Node* target) {
         element->target = target;
         _byTarget[target] = element;
     }
+    target->markHasActions();
     action->retain();
     // Added by a callback during this tick: it first steps on the next one, wherever its
     // target sits in the loop.

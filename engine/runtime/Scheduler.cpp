@@ -82,6 +82,7 @@ void Scheduler::runTimers(float dt, std::size_t count) {
 
 void Scheduler::scheduleUpdate(Node* target) {
     if (target == nullptr || isUpdateScheduled(target)) return;
+    target->markHasTimers();
     _updates.push_back(UpdateEntry{target, false});
 }
 
@@ -108,6 +109,7 @@ void Scheduler::schedule(Node* target, const std::string& key, std::function<voi
         return;
     }
     unschedule(target, key);
+    target->markHasTimers();
     auto timer = std::make_unique<Timer>();
     timer->target = target;
     timer->key = key;

@@ -303,7 +303,6 @@ Action* Node::runAction(Action* action) {
         log(LogLevel::Error, "Node: runAction(null) ignored");
         return nullptr;
     }
-    _hasActions = true;
     actionManager().addAction(action, this);
     return action;
 }
@@ -331,7 +330,6 @@ std::size_t Node::getNumberOfRunningActions() const {
 }
 
 void Node::scheduleUpdate() {
-    _hasTimers = true;
     scheduler().scheduleUpdate(this);
 }
 
@@ -347,7 +345,6 @@ void Node::schedule(std::function<void(float)> callback, float interval, const s
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat,
                     float delay, const std::string& key) {
-    _hasTimers = true;
     scheduler().schedule(this, key, std::move(callback), interval, repeat, delay);
 }
 

@@ -176,7 +176,10 @@ public:
     // Walks the subtree in drawing order numbering nodes; returns the next free number.
     std::uint32_t assignEventOrder(std::uint32_t next);
 
-    // Bookkeeping flags so destruction only visits the managers a node used.
+    // Set by the managers when they take on work for this node, so that destruction and
+    // cleanup visit only the managers the node used.
+    void markHasActions() { _hasActions = true; }
+    void markHasTimers() { _hasTimers = true; }
     void markHasListeners() { _hasListeners = true; }
 
 protected:

@@ -158,6 +158,22 @@ TEST_F(Timing, NodeRemovedByItsOwnTimerOrUpdateIsFreedAfterTheCall) {
     EXPECT_TRUE(freed);
 }
 
+TEST_F(Timing, NodesFreedWithWorkScheduledDirectlyLeaveNothingDangling) {
+    int calls = 0;
+    {
+        RefPtr<Node> node(Node::create());
+        scene->addChild(node.get());
+        director->getScheduler().schedule(node.get(), "direct", [&](float) { ++calls; }, 0, Node::REPEAT_FOREVER, 0);
+        director->getScheduler().scheduleUpdate(node.get());
+        director->getActionManager().addAction(MoveBy::create(1, Vec2(1, 0)), node.get());
+        stepFrames(1);
+        node->removeFromParentAndCleanup(false);  // keeps its work, but the node dies now
+    }
+    stepFrames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(director->getActionManager().getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(Timing, OffSceneNodesWaitUntilTheyAreAdded) {
     RefPtr<Ticker> node(Ticker::create(nullptr, "n"));
     int fired = 0;
