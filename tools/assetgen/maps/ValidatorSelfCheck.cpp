@@ -1,7 +1,12 @@
 #include "maps/ValidatorSelfCheck.h"
 
+#include "maps/CourseModel.h"
 #include "maps/DesignReader.h"
+#include "maps/HeroMotion.h"
 #include "maps/MapValidator.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace maps {
 namespace {
@@ -56,6 +61,53 @@ const std::vector<Case>& cases() {
     return table;
 }
 
+// The hero's reach on flat ground, as measured by stepping the run's rules: a jump, and a double
+// jump pressed on the given frame after it.
+struct Reach {
+    int secondPress;    // 0: single jump
+    int rise;           // highest feet above the take-off height
+    int frames;         // frames in the air
+    int covered;        // map units scrolled by in the air
+};
+
+constexpr Reach kReach[] = {
+    {0, 145, 34, 198},
+    {10, 273, 51, 297},
+    {16, 291, 59, 344},
+    {19, 287, 61, 356},
+    {30, 207, 67, 391},
+};
+
+void checkReach(std::vector<std::string>& wrong) {
+    PieceDesign flat;
+    flat.rows.assign(kRows, std::string(kColumns, '.'));
+    flat.roads = {{{0, 0, double(kPieceWidth), double(kJoinHeight)}, SolidKind::Ground}};
+    const Course course = layCourse({&flat, &flat}, 0);
+    for (const Reach& r : kReach) {
+        Hero hero;
+        double scroll = kLeadIn, top = hero.y;
+        int frames = 0;
+        pressJump(hero);
+        stepHero(hero, course, scroll, kJumpStep);
+        for (int f = 1; f < 200; ++f) {
+            if (f == r.secondPress) {
+                pressJump(hero);
+                stepHero(hero, course, scroll, kJumpStep);
+            }
+            scroll += kScrollSpeed * kFrame;
+            const int contact = stepHero(hero, course, scroll, kFrame);
+            top = std::max(top, hero.y);
+            frames = f;
+            if (contact == 2) break;
+        }
+        const int rise = int(std::lround(top - kJoinHeight)), covered = int(std::lround(scroll - kLeadIn));
+        if (std::abs(rise - r.rise) > 1 || std::abs(frames - r.frames) > 1 || std::abs(covered - r.covered) > 6)
+            wrong.push_back("the jump with its second press at frame " + std::to_string(r.secondPress) + " rises " + std::to_string(rise) +
+                            " for " + std::to_string(frames) + " frames over " + std::to_string(covered) + " units, expected " +
+                            std::to_string(r.rise) + ", " + std::to_string(r.frames) + " and " + std::to_string(r.covered));
+    }
+}
+
 PieceDesign flatPiece(int index) {
     PieceDesign p;
     p.file = "self-check";
@@ -69,6 +121,7 @@ PieceDesign flatPiece(int index) {
 
 std::vector<std::string> selfCheckValidator() {
     std::vector<std::string> wrong;
+    checkReach(wrong);
     for (const Case& c : cases()) {
         MapDesign map;
         map.theme = Theme::City;
