@@ -344,6 +344,22 @@ TEST_F(Actions, AnimateShowsEachFrameForItsDelayAndRestores) {
     EXPECT_EQ(picture->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(Actions, AnimateOnANodeWithoutFramesOnlyKeepsTime) {
+    RefPtr<Frames> frames(new Frames(2, 0.25f, true));
+    frames->release();
+    bool ended = false;
+    {
+        LogCapture captured;
+        node->runAction(Sequence::create(Animate::create(frames.get()),
+                                         CallFunc::create([&] { ended = true; })));
+        stepFrames(29);
+        EXPECT_FALSE(ended);
+        stepFrames(1);
+        EXPECT_LE(captured.lines.size(), 1u) << "said once at most per process";
+    }
+    EXPECT_TRUE(ended);
+}
+
 TEST_F(Actions, ProgressMovesThePercentage) {
     FramePicture* bar = FramePicture::create();
     scene->addChild(bar);
