@@ -10,6 +10,10 @@ class Node;
 // Something that changes a node over time. The action manager steps it once a frame with
 // the frame's game time until isDone(); composite actions drive their parts by update(t).
 // An action runs on one target at a time.
+//
+// Every concrete action is made by its static create(...), which returns an autoreleased
+// action (or null); its init(...) is the second construction phase behind create() and is
+// public only so the shared create helper can reach it.
 class Action : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
