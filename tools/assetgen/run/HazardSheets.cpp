@@ -143,6 +143,15 @@ Canvas spiritFrame(int width, int height, int frame) {
         c.setColor(Rgba::hex(0xffffff));
         cairo_fill(cr);
     }
+    // Cross brows: the spirit hurts, so it should not look like a friend.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 14, 18);
+    cairo_line_to(cr, 24, 22);
+    cairo_move_to(cr, 39, 18);
+    cairo_line_to(cr, 29, 22);
+    c.setColor(Rgba::hex(0x1b2550));
+    cairo_set_line_width(cr, 2.6);
+    cairo_stroke(cr);
     c.ellipse(26, 39, 4, frame == 1 ? 3 : 4.5);
     c.setColor(Rgba::hex(0x1b2550));
     cairo_fill(cr);

@@ -4,11 +4,9 @@
 #include "run/HeroPoses.h"
 
 namespace {
-constexpr double kScale = 2.85;
-
 void placeHero(Canvas& canvas) {
-    cairo_translate(canvas.cr(), kHeroPortraitWidth / 2.0 - 4, kHeroPortraitHeight - 5);
-    cairo_scale(canvas.cr(), kScale, kScale);
+    cairo_translate(canvas.cr(), kHeroPortraitFeetX, kHeroPortraitFeetY);
+    cairo_scale(canvas.cr(), kHeroPortraitScale, kHeroPortraitScale);
 }
 } // namespace
 

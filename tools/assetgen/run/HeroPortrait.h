@@ -7,6 +7,11 @@
 
 inline constexpr int kHeroPortraitWidth = 200;
 inline constexpr int kHeroPortraitHeight = 250;
+// Where the portrait's feet stand (picture space, y down) and how many portrait pixels make one
+// unit of the 80-unit-tall run figure, for art that places other things by the hero.
+inline constexpr double kHeroPortraitFeetX = kHeroPortraitWidth / 2.0 - 4;
+inline constexpr double kHeroPortraitFeetY = kHeroPortraitHeight - 5;
+inline constexpr double kHeroPortraitScale = 2.85;
 
 // Draws hero 1..3 standing, facing right, filling a kHeroPortraitWidth x kHeroPortraitHeight canvas.
 void drawHeroPortrait(Canvas& canvas, int heroId);
