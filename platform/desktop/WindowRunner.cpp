@@ -67,8 +67,15 @@ int WindowRunner::run(engine::Application& app) {
                               _renderer->present();
                               paceFrame();
                           });
+    // The mapper and the hooks point at this session: let go of them before it ends.
+    const auto finish = [&](int status) {
+        _session = nullptr;
+        _input.reset();
+        director.setRenderer(nullptr);
+        return status;
+    };
     if (!session.launch())
-        return 1;
+        return finish(1);
     SDL_SetWindowTitle(_window, app.windowTitle().c_str());
     int width = kWindowWidth;
     int height = kWindowHeight;
@@ -92,9 +99,7 @@ int WindowRunner::run(engine::Application& app) {
         !session.writeScreenshot(_options.screenshotPath)) {
         status = 1;
     }
-    _session = nullptr;
-    director.setRenderer(nullptr);
-    return status;
+    return finish(status);
 }
 
 void WindowRunner::pollEvents() {
