@@ -1,6 +1,8 @@
 #include "platform/desktop/GameSession.h"
 
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
@@ -24,6 +26,11 @@ GameSession::GameSession(const Options& options, std::unique_ptr<engine::AudioEn
     : _app(app), _audio(std::move(audio)), _bridge(std::make_unique<DesktopHostBridge>()),
       _fixedClock(options.date.value_or(engine::LocalDate{})) {
     engine::FileUtils::getInstance()->setAssetRoot(options.assetDir);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.assetDir, ec)) {
+        engine::log(engine::LogLevel::Warn, "assets: %s is not a folder; pictures and sounds will be missing",
+                    options.assetDir.c_str());
+    }
     const std::string profile = ProfilePath::resolve(options.profilePath);
     ProfilePath::ensureParentFolder(profile);
     _store = std::make_unique<engine::SqliteStore>(profile);

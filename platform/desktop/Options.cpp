@@ -22,7 +22,7 @@ constexpr OptionInfo kOptions[] = {
     {"--frames", "N", "stop after N frames (headless runs without a script: 600)"},
     {"--script", "FILE", "replay the commands in FILE at fixed 1/60 s steps, then exit"},
     {"--screenshot", "PATH", "write a PNG of the last frame to PATH before exiting"},
-    {"--seed", "N", "seed the random numbers with N (default 1)"},
+    {"--seed", "N", "seed the random numbers with N (default: 1 headless or scripted, else the clock)"},
     {"--date", "YYYY-MM-DD", "pretend today is this date"},
     {"--profile", "PATH", "keep the profile in this file (or profile.db in this folder)"},
     {"--assets", "DIR", "read assets from DIR instead of the generated tree"},
