@@ -44,6 +44,13 @@ void Sequence::forgetTarget() {
 
 void Sequence::update(float t) {
     const double time = static_cast<double>(t) * getDuration();
+    // Most frames land inside the part already running: settle those without the loop.
+    if (_currentStarted && _target != nullptr && t < 1.0f && time + TIME_EPSILON < _ends[_current]) {
+        const double start = _current == 0 ? 0.0 : _ends[_current - 1];
+        FiniteTimeAction* action = _actions[_current];
+        action->update(static_cast<float>((time - start) * action->getInverseDuration()));
+        return;
+    }
     while (_target != nullptr && _current < _actions.size()) {
         FiniteTimeAction* action = _actions[_current];
         if (!_currentStarted) {
