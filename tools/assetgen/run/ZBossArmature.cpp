@@ -19,9 +19,14 @@ namespace {
 const Rgba kSkin = Rgba::hex(0xe8553a);
 const Rgba kSucker = Rgba::hex(0xffc9a8);
 
+// The head is drawn on a 200-unit grid and shrunk to 170 so the whole boss, hat included, stays
+// about 280 units tall.
+constexpr double kHeadScale = 0.85;
+
 Canvas mantle() {
-    Canvas c(200, 200);
+    Canvas c(170, 170);
     cairo_t* cr = c.cr();
+    cairo_scale(cr, kHeadScale, kHeadScale);
     // Dome narrowing into a skirt at the bottom.
     cairo_new_path(cr);
     cairo_move_to(cr, 30, 192);
@@ -73,8 +78,9 @@ Canvas mantle() {
 }
 
 Canvas hat() {
-    Canvas c(170, 80);
+    Canvas c(145, 68);
     cairo_t* cr = c.cr();
+    cairo_scale(cr, kHeadScale, kHeadScale);
     cairo_new_path(cr);
     cairo_move_to(cr, 4, 60);
     cairo_curve_to(cr, 30, 40, 50, 2, 85, 4);
@@ -157,7 +163,8 @@ Canvas inkSplash() {
 }
 
 Canvas lid() {
-    Canvas c(48, 56);
+    Canvas c(41, 48);
+    cairo_scale(c.cr(), kHeadScale, kHeadScale);
     c.ellipse(24, 28, 23, 27);
     c.setColor(kSkin.darker(0.05));
     c.fillAndOutline(kInk, 2.6);
@@ -186,10 +193,10 @@ struct Tentacle {
 
 // Tentacle bases along the skirt; the first front one is the one that attacks.
 constexpr Tentacle kTentacles[] = {
-    {"tentFront", -58, -4, 3, false, 28},
-    {"tentMid", 10, -8, 2, false, -8},
-    {"tentBackA", -26, 0, -2, true, 16},
-    {"tentBackB", 52, 0, -2, true, -30},
+    {"tentFront", -50, -4, 3, false, 28},
+    {"tentMid", 8, -8, 2, false, -8},
+    {"tentBackA", -22, 0, -2, true, 16},
+    {"tentBackB", 44, 0, -2, true, -30},
 };
 
 } // namespace
@@ -223,9 +230,9 @@ void writeZBossArmature(AssetSink& sink) {
     a.picture("inkPic", "tip", "ink", 0.5, 0.5, 0, 0);
     a.joint("mantle", "body", 0, 0, 0);
     a.picture("mantlePic", "mantle", "mantle", 0.5, 0.04);
-    a.joint("lid", "mantle", -42, 92, 1);
+    a.joint("lid", "mantle", -42 * kHeadScale, 92 * kHeadScale, 1);
     a.picture("lidPic", "lid", "lid", 0.5, 0.5, 0, 0);
-    a.joint("hat", "mantle", 8, 172, 2);
+    a.joint("hat", "mantle", 8 * kHeadScale, 170 * kHeadScale, 2);
     a.picture("hatPic", "hat", "hat", 0.5, 0.25);
     // Rest pose: each tentacle leans out and curls back under itself onto the ground.
     // (Rest values are set in the rest bones below through the idle animation's first key.)
@@ -272,12 +279,15 @@ void writeZBossArmature(AssetSink& sink) {
         a.turn("tentFront2", frames[i], seg2[i]);
         a.turn("tentFront3", frames[i], seg3[i]);
     }
-    for (const Tentacle& t : kTentacles) {
-        if (&t == &kTentacles[0]) continue;
+    // The other tentacles hold the idle loop's first pose, so switching between the two
+    // animations at the loop's start does not jerk them.
+    for (size_t i = 1; i < std::size(kTentacles); ++i) {
+        const Tentacle& t = kTentacles[i];
         const std::string n = t.name;
-        a.turn(n + "1", 0, t.restAngle);
-        a.turn(n + "2", 0, -(t.restAngle * 0.9));
-        a.turn(n + "3", 0, -(t.restAngle * 0.9) - (t.restAngle >= 0 ? 20 : -20));
+        const double phase = std::sin(i * 0.27 * 2 * M_PI);
+        a.turn(n + "1", 0, t.restAngle + 8 * phase);
+        a.turn(n + "2", 0, -(t.restAngle * 0.9) - 12 * phase);
+        a.turn(n + "3", 0, -(t.restAngle * 0.9) - 18 * phase - (t.restAngle >= 0 ? 20 : -20));
     }
     a.turn("body", 0, 0);
     a.turn("body", 7, 8);
