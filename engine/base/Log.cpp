@@ -8,8 +8,9 @@ namespace engine {
 
 namespace {
 LogSink& currentSink() {
-    static LogSink sink;
-    return sink;
+    // Never destroyed: destructors running at exit may still log.
+    static LogSink* sink = new LogSink();
+    return *sink;
 }
 }  // namespace
 
