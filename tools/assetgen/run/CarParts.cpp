@@ -219,7 +219,7 @@ Canvas puff(int frame) {
         c.circle(cx + std::cos(a) * size * 0.15, cx + std::sin(a) * size * 0.15, r);
     }
     c.setColor(Rgba::hex(0xf2f2f2, alpha));
-    c.fillAndOutline(Rgba::hex(0x8a8f99, alpha), 1.5);
+    runpaint::fillOverOutline(c, Rgba::hex(0x8a8f99, alpha), 1.5);
     runpaint::shine(c, cx - size * 0.12, cx - size * 0.12, size * 0.15, size * 0.1, 0.8);
     return c;
 }
