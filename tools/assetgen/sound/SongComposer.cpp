@@ -170,13 +170,14 @@ void SongComposer::renderPads(PcmBuffer& track) const {
     }
 }
 
-void SongComposer::renderArpeggio(PcmBuffer& track) const {
+void SongComposer::renderArpeggio(PcmBuffer& track, int firstBar, float gain) const {
     constexpr int kPattern[8] = {0, 2, 4, 7, 9, 7, 4, 2};
-    for (int bar = 0; bar < _plan.bars; ++bar) {
+    for (int bar = firstBar; bar < _plan.bars; ++bar) {
         const int chord = chordAt(bar);
         for (int step = 0; step < 16; ++step) {
             const int degree = chord + kPattern[step % 8];
-            addBell(track, stepSample(bar, step), degreeToMidi(degree, _plan.tonic + 12), step % 4 == 0 ? 0.09f : 0.06f, 0.35);
+            addBell(track, stepSample(bar, step), degreeToMidi(degree, _plan.tonic + 12), (step % 4 == 0 ? 1.5f : 1.0f) * gain,
+                    0.35);
         }
     }
 }
@@ -186,7 +187,10 @@ PcmBuffer SongComposer::render() {
     renderDrums(mix);
     renderBass(mix);
     renderPads(mix);
-    if (_plan.bellArpeggio) renderArpeggio(mix);
+    // Tunes without bells all through get them, quieter, in their second half: the loop then
+    // builds up instead of repeating one texture.
+    if (_plan.bellArpeggio) renderArpeggio(mix, 0, 0.06f);
+    else if (!_plan.minor) renderArpeggio(mix, _plan.bars / 2, 0.04f);
 
     // The melody gets its own track for a dotted-eighth echo, which ties short notes together.
     PcmBuffer lead(_length, true);

@@ -34,7 +34,7 @@ private:
     void renderDrums(PcmBuffer& track) const;
     void renderBass(PcmBuffer& track) const;
     void renderPads(PcmBuffer& track) const;
-    void renderArpeggio(PcmBuffer& track) const;
+    void renderArpeggio(PcmBuffer& track, int firstBar, float gain) const;
     void renderMelody(PcmBuffer& track);
 
     const SongPlan& _plan;
