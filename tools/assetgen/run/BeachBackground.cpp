@@ -124,7 +124,7 @@ void skyAndSea(AssetSink& sink) {
 }
 
 void palmsAndDunes(AssetSink& sink) {
-    Canvas c(kWidth, 300);
+    Canvas c(kWidth, 330);
     cairo_t* cr = c.cr();
     const double h = c.height();
     // Palms behind the dunes.
