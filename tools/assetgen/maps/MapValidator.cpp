@@ -88,6 +88,9 @@ void checkPieceRules(const PieceDesign& p, Theme theme, bool closing, bool bonus
             if (lastOfMap && o.x > 700) problems.push_back({where + "a missile mark in a map's last piece must lie left of x 700"});
             continue;
         }
+        // Maps are judged one by one with the hero arriving on the run: the joins stay clear.
+        if (!o.animal && (o.x < 2 * kTile || o.x > kPieceWidth - 2 * kTile))
+            problems.push_back({where + "keep obstacles out of the first and last two columns, where pieces join"});
         if (buried(p, pictureBox(o))) problems.push_back({where + "its picture is buried in a road"});
     }
 }

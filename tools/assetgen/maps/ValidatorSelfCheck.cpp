@@ -54,6 +54,7 @@ const std::vector<Case>& cases() {
         {"a missile at running height is jumped or ducked", false, {{1, 8, 3, "!"}}, ""},
         {"a piece must end on ground 80 high", false, {{3, 9, 34, "#"}}, "must be ground 80"},
         {"a crate too close to a step is buried in it", false, {{1, 9, 12, "##"}, {1, 8, 12, "#c"}}, "buried"},
+        {"an obstacle at a join", false, {{2, 9, 34, "c"}}, "where pieces join"},
         {"a crab does not belong to the city", false, {{1, 9, 12, "x"}}, "does not belong"},
         {"a late missile mark in the last piece", false, {{3, 9, 25, "!"}}, "left of x 700"},
         {"no missile marks in an opening map", true, {{1, 9, 5, "!"}}, "open a run"},
