@@ -26,20 +26,27 @@ struct ReadContext {
     std::string fault;
 };
 
-Value propertyValue(const pugi::xml_node& property) {
-    const char* type = property.attribute("type").as_string("string");
-    pugi::xml_attribute valueAttribute = property.attribute("value");
-    // Multi-line string properties keep their text as the element's content.
-    const std::string text = valueAttribute ? valueAttribute.as_string() : property.child_value();
-    if (std::strcmp(type, "int") == 0) return Value(Value(text).asInt());
-    if (std::strcmp(type, "float") == 0) return Value(Value(text).asDouble());
-    if (std::strcmp(type, "bool") == 0) return Value(text == "true" || text == "1");
-    return Value(text);
+Value propertyValue(const char* type, const char* value) {
+    if (std::strcmp(type, "int") == 0) return Value(Value(std::string(value)).asInt());
+    if (std::strcmp(type, "float") == 0) return Value(Value(std::string(value)).asDouble());
+    if (std::strcmp(type, "bool") == 0) return Value(std::strcmp(value, "true") == 0 || std::strcmp(value, "1") == 0);
+    return Value(std::string(value));
 }
 
 void readProperties(const pugi::xml_node& owner, ValueMap& into) {
     for (pugi::xml_node property : owner.child("properties").children("property")) {
-        into[property.attribute("name").as_string()] = propertyValue(property);
+        // One pass over the attributes: maps hold hundreds of these.
+        const char* name = "";
+        const char* type = "string";
+        const char* value = nullptr;
+        for (pugi::xml_attribute attribute : property.attributes()) {
+            const char* key = attribute.name();
+            if (std::strcmp(key, "name") == 0) name = attribute.value();
+            else if (std::strcmp(key, "type") == 0) type = attribute.value();
+            else if (std::strcmp(key, "value") == 0) value = attribute.value();
+        }
+        // Multi-line string properties keep their text as the element's content.
+        into.insert_or_assign(name, propertyValue(type, value != nullptr ? value : property.child_value()));
     }
 }
 
@@ -172,29 +179,38 @@ void readObjectGroup(ReadContext& context, const pugi::xml_node& node) {
     readProperties(node, group.properties);
     const double mapHeight = static_cast<double>(context.map.height) * context.map.tileHeight;
     for (pugi::xml_node object : node.children("object")) {
-        ValueMap values;
-        const double x = object.attribute("x").as_double(0.0);
-        const double y = object.attribute("y").as_double(0.0);
-        const double width = object.attribute("width").as_double(0.0);
-        const double height = object.attribute("height").as_double(0.0);
+        double x = 0.0, y = 0.0, width = 0.0, height = 0.0;
+        const char* name = "";
+        const char* type = nullptr;
+        const char* typeClass = "";
+        pugi::xml_attribute gid, id, rotation;
+        for (pugi::xml_attribute attribute : object.attributes()) {
+            const char* key = attribute.name();
+            if (std::strcmp(key, "x") == 0) x = attribute.as_double();
+            else if (std::strcmp(key, "y") == 0) y = attribute.as_double();
+            else if (std::strcmp(key, "width") == 0) width = attribute.as_double();
+            else if (std::strcmp(key, "height") == 0) height = attribute.as_double();
+            else if (std::strcmp(key, "name") == 0) name = attribute.value();
+            else if (std::strcmp(key, "type") == 0) type = attribute.value();
+            // Newer Tiled versions write the type as "class".
+            else if (std::strcmp(key, "class") == 0) typeClass = attribute.value();
+            else if (std::strcmp(key, "gid") == 0) gid = attribute;
+            else if (std::strcmp(key, "id") == 0) id = attribute;
+            else if (std::strcmp(key, "rotation") == 0) rotation = attribute;
+        }
         // Tiled measures y down from the map's top edge to a rectangle's top edge, but to a
         // tile object's bottom edge; we want the lower-left corner with y up.
-        const bool tileObject = object.attribute("gid");
-        const double bottomFromTop = tileObject ? y : y + height;
-        values["x"] = Value(x);
-        values["y"] = Value(mapHeight - bottomFromTop);
-        values["width"] = Value(width);
-        values["height"] = Value(height);
-        values["name"] = Value(std::string(object.attribute("name").as_string()));
-        // Newer Tiled versions write the type as "class".
-        pugi::xml_attribute type = object.attribute("type");
-        if (!type) type = object.attribute("class");
-        values["type"] = Value(std::string(type.as_string()));
-        values["id"] = Value(object.attribute("id").as_int(0));
-        if (object.attribute("rotation")) values["rotation"] = Value(object.attribute("rotation").as_double());
-        if (tileObject) {
-            values["gid"] = Value(static_cast<int>(object.attribute("gid").as_uint() & ~TileDataDecoder::kFlipFlags));
-        }
+        const double bottomFromTop = gid ? y : y + height;
+        ValueMap values;
+        values.emplace("x", Value(x));
+        values.emplace("y", Value(mapHeight - bottomFromTop));
+        values.emplace("width", Value(width));
+        values.emplace("height", Value(height));
+        values.emplace("name", Value(name));
+        values.emplace("type", Value(type != nullptr ? type : typeClass));
+        values.emplace("id", Value(id.as_int(0)));
+        if (rotation) values.emplace("rotation", Value(rotation.as_double()));
+        if (gid) values.emplace("gid", Value(static_cast<int>(gid.as_uint() & ~TileDataDecoder::kFlipFlags)));
         readProperties(object, values);
         group.objects.push_back(std::move(values));
     }
