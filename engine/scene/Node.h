@@ -37,8 +37,8 @@ public:
     // Second construction phase; subclasses call the base and return false on failure.
     virtual bool init();
 
-    // Adds and retains a child at z 0 (or the given z and tag); a child that already has a
-    // parent, null, or this node itself is refused with a log line.
+    // Adds and retains a child at its own z (0 unless set), or at the given z and tag; a
+    // child that already has a parent, null, this node or an ancestor is refused with a log line.
     void addChild(Node* child);
     void addChild(Node* child, int localZOrder);
     void addChild(Node* child, int localZOrder, int tag);
