@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -182,5 +183,75 @@ BENCHMARK(BM_Render300SpritesBareSdl)
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// Ours and bare SDL in turns within each iteration, so the slow drift of a busy machine hits
+// both alike; the counters are the medians of the per-frame time ratios.
+void BM_RendererOverheadRatio(benchmark::State& state) {
+    const bool gpu = state.range(0) != 0;
+    auto renderer = makeRenderer(gpu, state);
+    if (!renderer)
+        return;
+    SDL_Renderer* sdl = renderer->sdlRenderer();
+    const auto texture = spriteTexture();
+    const engine::DrawList list = spriteList(texture.get());
+    SDL_Texture* sdlTexture =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpriteSize, kSpriteSize);
+    SDL_UpdateTexture(sdlTexture, nullptr, texture->getPixels().data(), kSpriteSize * 4);
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    int width = 0;
+    int height = 0;
+    renderer->outputSize(width, height);
+    const std::vector<SDL_Vertex> vertices = sdlVertices(list, width, height);
+    std::vector<int> indices;
+    for (int q = 0; q < kSprites; ++q) {
+        for (int corner : {0, 1, 2, 2, 1, 3})
+            indices.push_back(q * 4 + corner);
+    }
+    const auto bare = [&](bool oneCall) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        if (oneCall) {
+            SDL_RenderGeometry(sdl, sdlTexture, vertices.data(), kSprites * 4, indices.data(), kSprites * 6);
+        } else {
+            for (int q = 0; q < kSprites; ++q)
+                SDL_RenderGeometry(sdl, sdlTexture, &vertices[q * 4], 4, indices.data(), 6);
+        }
+        finishFrame(sdl);
+    };
+    const auto seconds = [](auto&& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    renderer->render(list);
+    std::vector<double> vsLoop;
+    std::vector<double> vsOneCall;
+    for (auto _ : state) {
+        const double ours = seconds([&] {
+            renderer->render(list);
+            finishFrame(sdl);
+        });
+        const double loop = seconds([&] { bare(false); });
+        const double ours2 = seconds([&] {
+            renderer->render(list);
+            finishFrame(sdl);
+        });
+        const double one = seconds([&] { bare(true); });
+        vsLoop.push_back(ours / loop);
+        vsOneCall.push_back(ours2 / one);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["ours_over_bare_loop"] = median(vsLoop);
+    state.counters["ours_over_bare_one_call"] = median(vsOneCall);
+    SDL_DestroyTexture(sdlTexture);
+}
+BENCHMARK(BM_RendererOverheadRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
