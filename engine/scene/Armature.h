@@ -33,6 +33,7 @@ public:
 
     Armature();
     ~Armature() override;
+    using Node::init;
     bool init(const std::string& name);
 
 private:

@@ -41,6 +41,7 @@ public:
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
 
     Label();
+    using Node::init;
     bool init(const std::string& text, const std::string& fontName, float fontSize, const Size& dimensions,
               TextHAlignment hAlign, TextVAlignment vAlign);
 

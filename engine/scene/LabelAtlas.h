@@ -24,6 +24,7 @@ public:
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
 
     LabelAtlas() = default;
+    using Node::init;
     bool init(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
               int startCharMap);
 

@@ -35,6 +35,7 @@ public:
     Rect rect() const { return getBoundingBox(); }
 
     MenuItemSprite();
+    using Node::init;
     bool init(Node* normalSprite, Node* selectedSprite, Node* disabledSprite, const Callback& callback);
 
 private:

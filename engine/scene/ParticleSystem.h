@@ -53,6 +53,7 @@ public:
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
 
     ParticleSystem() = default;
+    using Node::init;
     bool init(const ParticleData& data);
 
 private:

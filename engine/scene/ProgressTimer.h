@@ -38,6 +38,7 @@ public:
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
 
     ProgressTimer();
+    using Node::init;
     bool init(Sprite* sprite);
 
 private:

@@ -49,6 +49,7 @@ public:
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
 
     TMXLayer() = default;
+    using Node::init;
     bool init(const TMXLayerInfo& info, std::shared_ptr<const std::vector<TMXTileSource>> sources,
               const Size& mapTileSize);
 

@@ -35,6 +35,7 @@ public:
     Value getProperty(const std::string& name) const;
 
     TMXTiledMap() = default;
+    using Node::init;
     bool init(const TMXMapInfo& info, const std::string& name);
 
 private:
