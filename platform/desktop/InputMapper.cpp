@@ -105,10 +105,13 @@ void InputMapper::handleKey(const SDL_KeyboardEvent& key) {
             _target.keyReleased(kBackKey);
         return;
     }
-    if (isJumpKey(code)) {
+    if (isJumpKey(code) || code == SDLK_p) {
+        const bool jump = code != SDLK_p;
+        const int id = jump ? kJumpKeyTouchId : kPauseKeyTouchId;
+        const engine::Vec2 point = jump ? kJumpPad : kPauseButton;
         if (down && !key.repeat) {
-            _target.touchBegan(kJumpKeyTouchId, kJumpPad);
-            _target.touchEnded(kJumpKeyTouchId, kJumpPad);
+            _target.touchBegan(id, point);
+            _target.touchEnded(id, point);
         }
         return;
     }

@@ -2,7 +2,7 @@
 // Turns SDL input into the touches and keys the game reads: the mouse is finger 0, touch
 // screen fingers get small stable ids from 1 up, and the keyboard stands in for the touch
 // pads (Space, Up, W tap the jump pad; Down, S hold the duck pad) and the back key
-// (Escape, Backspace).
+// (Escape, Backspace); P taps the pause button.
 
 #include <SDL.h>
 
@@ -25,8 +25,10 @@ class InputMapper {
     // Keyboard pads use ids no real finger gets, so a key and a finger never mix.
     static constexpr int kJumpKeyTouchId = 1000;
     static constexpr int kDuckKeyTouchId = 1001;
+    static constexpr int kPauseKeyTouchId = 1002;
     static constexpr engine::Vec2 kJumpPad{738.0f, 62.0f};
     static constexpr engine::Vec2 kDuckPad{62.0f, 62.0f};
+    static constexpr engine::Vec2 kPauseButton{756.0f, 449.0f};
 
     InputMapper(InputTarget& target, WindowToDesign windowToDesign);
 

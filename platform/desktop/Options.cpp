@@ -130,7 +130,7 @@ std::string Options::helpText() {
         text += left + option.help + "\n";
     }
     text += "\nWith a display the game opens a window (F11 toggles full screen). Keys: Space, "
-            "Up or W jump; Down or S duck; Escape or Backspace is the back key.\n";
+            "Up or W jump; Down or S duck; P pauses; Escape or Backspace is the back key.\n";
     return text;
 }
 
