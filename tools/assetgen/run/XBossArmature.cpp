@@ -34,6 +34,23 @@ void shaggyEllipse(Canvas& c, double cx, double cy, double rx, double ry, int tu
     cairo_close_path(cr);
 }
 
+// Short fur strokes scattered over a part, so the white body reads as shaggy fur.
+void furStrokes(Canvas& c, double x0, double y0, double x1, double y1, int count, unsigned seed) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    c.setColor(kFurShade.darker(0.12));
+    cairo_set_line_width(cr, 2);
+    for (int i = 0; i < count; ++i) {
+        const double x = x0 + (x1 - x0) * runpaint::hash01(seed, static_cast<unsigned>(i));
+        const double y = y0 + (y1 - y0) * runpaint::hash01(seed + 1, static_cast<unsigned>(i));
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 5, y - 3);
+        cairo_curve_to(cr, x - 2, y + 2, x + 2, y + 2, x + 5, y - 3);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
 void furFill(Canvas& c, double y0, double y1, double lw = 3) {
     c.setVerticalGradient(y0, kFur, y1, kFurShade);
     c.fillAndOutline(Rgba::hex(0x2b3f73), lw);
@@ -47,6 +64,7 @@ Canvas torso() {
     c.ellipse(70, 104, 40, 48);
     c.setColor(Rgba::hex(0xcfe0fa));
     cairo_fill(c.cr());
+    furStrokes(c, 30, 30, 130, 150, 16, 3);
     runpaint::shine(c, 50, 40, 26, 14, 0.5);
     return c;
 }
@@ -65,6 +83,7 @@ Canvas head() {
     }
     shaggyEllipse(c, 62, 60, 52, 44, 16);
     furFill(c, 16, 104);
+    furStrokes(c, 70, 26, 104, 90, 6, 5);
     // Face looking left.
     cairo_new_path(cr);
     cairo_move_to(cr, 14, 56);
@@ -111,6 +130,7 @@ Canvas armPart(int w, int h, bool hand, bool back) {
     } else {
         furFill(c, 0, h, 2.6);
     }
+    furStrokes(c, 12, 14, w - 12, h - (hand ? 30 : 12), 4, static_cast<unsigned>(w + h));
     if (hand) {
         c.ellipse(w / 2.0, h - 16, w / 2.0 - 6, 13);
         fillBallInk(c, back ? kFace.darker(0.25) : kFace, w / 2.0, h - 16, w / 2.0 - 6, 2.4);
