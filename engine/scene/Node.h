@@ -194,35 +194,35 @@ private:
     const AffineTransform& computeNodeToParentTransform() const;
     void stopManagedWork();
 
+    // Grouped by use: what every frame's action and drawing walk reads comes first, so a
+    // node costs two cache lines there instead of three.
     Node* _parent = nullptr;
     std::vector<Node*> _children;
+    int _localZOrder = 0;
+    bool _visible = true;
+    bool _running = false;
+    bool _paused = false;
     bool _childrenOrderDirty = false;
-
+    mutable bool _transformDirty = true;
+    bool _ignoreAnchorForPosition = false;
+    Color3B _color;
+    std::uint8_t _opacity = 255;
+    mutable AffineTransform _transform;
     Vec2 _position;
     Vec2 _anchorPoint;
     Size _contentSize;
-    float _rotation = 0.0f;
     float _rotationCos = 1.0f;  // cached: positions change every frame, rotations rarely
     float _rotationSin = 0.0f;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
-    bool _ignoreAnchorForPosition = false;
-    mutable AffineTransform _transform;
-    mutable bool _transformDirty = true;
 
-    bool _visible = true;
+    float _rotation = 0.0f;
     int _tag = INVALID_TAG;
-    int _localZOrder = 0;
     std::uint64_t _orderOfArrival = 0;
-    Color3B _color;
-    std::uint8_t _opacity = 255;
-
-    bool _running = false;
-    bool _paused = false;
+    std::uint32_t _eventOrder = 0;
     bool _hasActions = false;
     bool _hasTimers = false;
     bool _hasListeners = false;
-    std::uint32_t _eventOrder = 0;
 };
 
 }  // namespace engine
