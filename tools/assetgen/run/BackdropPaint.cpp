@@ -2,6 +2,7 @@
 
 #include "run/RunPaint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace backdrop {
@@ -43,6 +44,17 @@ void cloud(Canvas& c, double x, double y, double width, const Rgba& colour, doub
         cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
     }
     cairo_fill(cr);
+}
+
+void bird(Canvas& c, double x, double y, double span, const Rgba& colour) {
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - span / 2, y);
+    cairo_curve_to(cr, x - span / 3, y - span / 4, x - span / 8, y - span / 5, x, y + span / 10);
+    cairo_curve_to(cr, x + span / 8, y - span / 5, x + span / 3, y - span / 4, x + span / 2, y);
+    c.setColor(colour);
+    cairo_set_line_width(cr, std::max(1.5, span / 10));
+    cairo_stroke(cr);
 }
 
 std::vector<double> periodicRidge(int samples, unsigned seed, int lowestPeriod, int octaves) {

@@ -20,6 +20,8 @@ void sky(Canvas& c, const std::vector<Stop>& stops);
 void wrapped(double width, const std::function<void(double dx)>& draw);
 // A puffy cloud centred at (x, y) of the given width, flat at the bottom.
 void cloud(Canvas& c, double x, double y, double width, const Rgba& colour, double outlineAlpha = 0.0);
+// A far bird: a small gliding "m" stroke of the given span.
+void bird(Canvas& c, double x, double y, double span, const Rgba& colour);
 // Ridge heights at `samples` points over the width: a sum of sines with whole periods, so the
 // ridge meets itself at the edges. `seed` varies the phases; values lie in [-1, 1].
 std::vector<double> periodicRidge(int samples, unsigned seed, int lowestPeriod, int octaves);

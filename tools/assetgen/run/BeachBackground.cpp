@@ -73,6 +73,9 @@ void skyAndSea(AssetSink& sink) {
         backdrop::wrapped(kWidth, [&](double dx) {
             backdrop::cloud(c, cl[0] + dx, cl[1], cl[2], Rgba::hex(0xffffff, 0.95), 0.22);
         });
+    // Gulls over the sea.
+    const double gulls[][3] = {{610, 190, 22}, {650, 170, 16}, {880, 220, 18}, {150, 200, 14}};
+    for (const auto& g : gulls) backdrop::bird(c, g[0], g[1], g[2], Rgba::hex(0xffffff, 0.95));
     // Far island with palm silhouettes.
     backdrop::wrapped(kWidth, [&](double dx) {
         c.ellipse(700 + dx, horizon + 6, 150, 34);

@@ -72,6 +72,8 @@ void skyLayer(AssetSink& sink) {
         backdrop::wrapped(kWidth, [&](double dx) {
             backdrop::cloud(c, cl[0] + dx, cl[1], cl[2], Rgba::hex(0xffffff, 0.92), 0.25);
         });
+    const double birds[][3] = {{560, 150, 16}, {585, 138, 12}, {610, 156, 10}, {260, 90, 14}};
+    for (const auto& b : birds) backdrop::bird(c, b[0], b[1], b[2], Rgba::hex(0x3b4f7a, 0.8));
     // A pale far skyline on the horizon.
     for (const Tower& t : towers(41, 40, 30, 70, 60, 170))
         backdrop::wrapped(kWidth, [&](double dx) {
