@@ -35,12 +35,16 @@ private:
     // Slots stay allocated across frames and are overwritten in place: a frame of a few
     // thousand quads then costs no allocation and no clearing.
     Quad& nextSlot() {
-        if (_count == _quads.size()) _quads.emplace_back();
+        if (_count == _slots) {
+            _quads.emplace_back();
+            _slots = _quads.size();
+        }
         return _quads[_count++];
     }
 
     std::vector<Quad> _quads;
     std::size_t _count = 0;
+    std::size_t _slots = 0;  // _quads.size(), kept apart: a division by the quad size otherwise
 };
 
 }  // namespace engine
