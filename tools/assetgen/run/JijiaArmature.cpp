@@ -172,17 +172,24 @@ Canvas foot(const Rgba& colour) {
 
 // The belly cannon pointing left; its muzzle is the picture's left end.
 Canvas cannon() {
-    Canvas c(74, 36);
+    Canvas c(92, 42);
     cairo_t* cr = c.cr();
-    c.roundedRect(40, 4, 30, 28, 8);
-    fillShadedInk(c, kDark, 4, 32, 2.6);
-    c.roundedRect(6, 10, 44, 16, 4);
-    fillShadedInk(c, kSteel.darker(0.1), 10, 26, 2.4);
-    c.roundedRect(2, 7, 12, 22, 3);
+    c.roundedRect(52, 4, 36, 34, 9);
+    fillShadedInk(c, kDark, 4, 38, 2.6);
+    c.circle(70, 21, 7);
+    fillInk(c, kOrange, 2);
+    c.roundedRect(8, 11, 50, 20, 5);
+    fillShadedInk(c, kSteel.darker(0.1), 11, 31, 2.4);
+    for (double x : {22.0, 36.0}) {
+        c.roundedRect(x, 9, 5, 24, 2);
+        fillInk(c, kDark, 1.4);
+    }
+    c.roundedRect(2, 7, 14, 28, 3);
     fillInk(c, kOrange, 2.2);
-    c.ellipse(4, 18, 2.5, 6);
+    c.ellipse(5, 21, 3, 8);
     c.setColor(Rgba::hex(0x1b1f2e));
     cairo_fill(cr);
+    runpaint::shine(c, 30, 15, 16, 2.5, 0.6);
     return c;
 }
 
@@ -253,9 +260,9 @@ void writeJijiaArmature(AssetSink& sink) {
     a.picture("armFrontPic", "armFront", "upperArm", 0.5, 0.85);
     a.joint("elbowFront", "armFront", 0, -46, 1);
     a.picture("elbowFrontPic", "elbowFront", "fist", 0.55, 0.88);
-    a.joint("cannon", "hips", 30, -28, 1);
+    a.joint("cannon", "hips", 30, -30, 3);
     a.picture("cannonPic", "cannon", "cannon", 0.8, 0.5);
-    a.joint("muzzle", "cannon", -58, 0, 1);
+    a.joint("muzzle", "cannon", -72, 0, 1);
     a.picture("flashPic", "muzzle", "flash", 0.75, 0.5, 0, 0);
 
     // Idle: a slow breathing bob, the head looking about, arms swaying, the eyes pulsing.
@@ -323,7 +330,7 @@ void writeJijiaArmature(AssetSink& sink) {
     {
         const int frames[] = {0, 18, 19, 22, 25, 40};
         const double op[] = {0, 0, 255, 255, 0, 0};
-        const double sc[] = {0.6, 0.6, 0.8, 1.4, 1.0, 0.6};
+        const double sc[] = {0.8, 0.8, 1.2, 1.9, 1.3, 0.8};
         for (int i = 0; i < 6; ++i) {
             auto k = at(frames[i]);
             k.opacity = op[i];

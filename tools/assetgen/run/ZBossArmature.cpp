@@ -234,8 +234,8 @@ void writeZBossArmature(AssetSink& sink) {
     a.picture("lidPic", "lid", "lid", 0.5, 0.5, 0, 0);
     a.joint("hat", "mantle", 8 * kHeadScale, 170 * kHeadScale, 2);
     a.picture("hatPic", "hat", "hat", 0.5, 0.25);
-    // Rest pose: each tentacle leans out and curls back under itself onto the ground.
-    // (Rest values are set in the rest bones below through the idle animation's first key.)
+    // The tentacles' curl onto the ground comes from the animations' keys; both animations key
+    // every tentacle joint from their first frame.
 
     // Idle: the body floats up and down and breathes; tentacles wave one after another; a blink.
     a.animation("z_boss1", 48, 24, true);
