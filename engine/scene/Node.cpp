@@ -416,14 +416,18 @@ void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {
     }
     const std::size_t end = pending.size();
     std::size_t i = begin;
+    // Each child is let go right after its turn: nothing touches it again in this walk.
     for (; i < end && pending[i]->_localZOrder < 0; ++i) {
-        if (pending[i]->_parent == this) pending[i]->visit(list, nodeToWorld);
+        Node* child = pending[i];
+        if (child->_parent == this) child->visit(list, nodeToWorld);
+        child->release();
     }
     draw(list, nodeToWorld);
     for (; i < end; ++i) {
-        if (pending[i]->_parent == this) pending[i]->visit(list, nodeToWorld);
+        Node* child = pending[i];
+        if (child->_parent == this) child->visit(list, nodeToWorld);
+        child->release();
     }
-    for (i = begin; i < end; ++i) pending[i]->release();
     pending.resize(begin);
 }
 
