@@ -203,25 +203,24 @@ void expectWholeState(const std::string& path, int lastReported) {
 TEST(SqliteStore, KillsAtRandomMomentsLoseNoFlushedValue) {
     TempFolder folder;
     const std::string path = folder.file("profile.db");
+    // 10 000 set-and-flush cycles in 50 runs of a writer, each killed at a random moment.
     constexpr int kKills = 50;
-    constexpr int kCycles = 10000;
+    constexpr int kCyclesPerRun = 10000 / kKills;
     std::mt19937 random(20261223);
     int lastReported = 0;
-    int cyclesLeft = kCycles;
-    for (int round = 0; round < kKills && cyclesLeft > 0; ++round) {
+    for (int round = 0; round < kKills; ++round) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(fds[0]);
-            runWriter(path, fds[1], cyclesLeft);
+            runWriter(path, fds[1], kCyclesPerRun);
         }
         close(fds[1]);
-        // Let the child get through a random share of its part of the work, then kill it
-        // somewhere inside the next cycles, a few microseconds later.
-        const int share = kCycles / kKills;
-        const int reportsBeforeKill = std::uniform_int_distribution<int>(0, 2 * share)(random);
+        // Wait for a random number of flushes, then kill a few microseconds later, which
+        // lands anywhere inside a set, a flush or between them.
+        const int reportsBeforeKill = std::uniform_int_distribution<int>(0, kCyclesPerRun - 1)(random);
         int value = 0;
         for (int seen = 0; seen < reportsBeforeKill && read(fds[0], &value, sizeof value) == sizeof value;
              ++seen) {
@@ -237,7 +236,6 @@ TEST(SqliteStore, KillsAtRandomMomentsLoseNoFlushedValue) {
         ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
             << "the writer failed by itself with status " << status;
         expectWholeState(path, lastReported);
-        cyclesLeft = kCycles - lastReported;
     }
 }
 
