@@ -64,6 +64,8 @@ class SdlAudioTest : public testing::Test {
         encodeMp3(folder, "music", 2.0);
         encodeMp3(folder, "effect", 0.5);
         engine::FileUtils::getInstance()->setAssetRoot(folder.path().string());
+        // The dummy driver needs no sound card; CI sets it too, a developer may not have.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         audio = desktop::SdlAudio::open();
         ASSERT_NE(audio, nullptr) << "the dummy audio driver should always open";
     }
