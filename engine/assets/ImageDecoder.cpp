@@ -9,6 +9,32 @@
 
 namespace engine {
 
+namespace {
+bool isPng(const std::uint8_t* data, std::size_t size) {
+    static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return size >= 8 && std::memcmp(data, signature, 8) == 0;
+}
+
+bool isJpeg(const std::uint8_t* data, std::size_t size) {
+    return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
+// The PNG decoder grows its buffer to whatever length a chunk header claims before it reads
+// the chunk, so a broken header could make it ask for gigabytes: check every chunk fits.
+bool pngChunksFit(const std::uint8_t* data, std::size_t size) {
+    std::size_t offset = 8;
+    while (offset + 8 <= size) {
+        const std::uint32_t length = static_cast<std::uint32_t>(data[offset]) << 24 |
+                                     static_cast<std::uint32_t>(data[offset + 1]) << 16 |
+                                     static_cast<std::uint32_t>(data[offset + 2]) << 8 | data[offset + 3];
+        if (size - offset < 12 || length > size - offset - 12) return false;
+        if (std::memcmp(data + offset + 4, "IEND", 4) == 0) return true;
+        offset += 12 + length;
+    }
+    return true;
+}
+}  // namespace
+
 bool ImageDecoder::decode(const std::uint8_t* data, std::size_t size, const std::string& name,
                           DecodedImage& out) {
     out = DecodedImage{};
@@ -18,6 +44,16 @@ bool ImageDecoder::decode(const std::uint8_t* data, std::size_t size, const std:
     }
     if (size > static_cast<std::size_t>(INT_MAX)) {
         log(LogLevel::Error, "%s: not a picture: too large", name.c_str());
+        return false;
+    }
+    // Only the two formats our assets use reach the decoder.
+    const bool png = isPng(data, size);
+    if (!png && !isJpeg(data, size)) {
+        log(LogLevel::Error, "%s: not a PNG or JPEG picture", name.c_str());
+        return false;
+    }
+    if (png && !pngChunksFit(data, size)) {
+        log(LogLevel::Error, "%s: broken PNG: a chunk runs past the end of the file", name.c_str());
         return false;
     }
     const int length = static_cast<int>(size);

@@ -18,7 +18,7 @@ class ImageDecoder {
 public:
     // Largest side we accept: the biggest sheet we ship is far smaller, and the bound stops a
     // crafted header from asking for gigabytes before a single pixel is read.
-    static constexpr int kMaxSide = 8192;
+    static constexpr int kMaxSide = 4096;
 
     // Decodes a picture held in memory. On failure logs one line naming `name` and the fault
     // and returns false.

@@ -80,18 +80,33 @@ TEST_F(AssetFiles, PicturesAreCachedByPathWithTheirSize) {
 }
 
 TEST_F(AssetFiles, MissingOrCorruptPictureBecomesAMagentaBox) {
+    writeSolidPng("map/whole.png", 16, 16);
+    std::string png;
+    ASSERT_TRUE(FileUtils::getInstance()->getString("map/whole.png", png));
+    writeFile("map/cut.png", png.substr(0, png.size() - 20));  // the last chunks run past the end
     writeFile("map/broken.png", "\x89PNG\r\n\x1a\n not really");
+    writeFile("map/other.png", "GIF89a\x01\x00\x01\x00");
+    struct Case {
+        const char* path;
+        const char* fault;
+    } const cases[] = {
+        {"map/none.png", "missing"},
+        {"map/cut.png", "chunk runs past the end"},
+        {"map/broken.png", "PNG"},
+        {"map/other.png", "not a PNG or JPEG"},
+    };
     LogLines log;
-    for (const char* path : {"map/none.png", "map/broken.png"}) {
-        Texture* texture = TextureCache::getInstance()->addImage(path);
-        ASSERT_NE(texture, nullptr) << path;
-        EXPECT_TRUE(TextureCache::getInstance()->isPlaceholder(texture)) << path;
+    for (const Case& c : cases) {
+        Texture* texture = TextureCache::getInstance()->addImage(c.path);
+        ASSERT_NE(texture, nullptr) << c.path;
+        EXPECT_TRUE(TextureCache::getInstance()->isPlaceholder(texture)) << c.path;
         EXPECT_EQ(texture->getWidth(), TextureCache::kPlaceholderSide);
         const auto& px = texture->getPixels();
-        EXPECT_EQ((std::vector<int>{px[0], px[1], px[2], px[3]}), (std::vector<int>{255, 0, 255, 255})) << path;
-        EXPECT_EQ(log.countContaining({path}), 1) << path;
+        EXPECT_EQ((std::vector<int>{px[0], px[1], px[2], px[3]}), (std::vector<int>{255, 0, 255, 255})) << c.path;
+        EXPECT_EQ(log.countContaining({c.path, c.fault}), 1) << c.path;
+        EXPECT_EQ(TextureCache::getInstance()->addImage(c.path), texture) << "reported and decoded once";
     }
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines.size(), 4u);
 }
 
 }  // namespace
