@@ -31,6 +31,15 @@ Texture* TextureCache::addImage(const std::string& path) {
     return texture;
 }
 
+Texture* TextureCache::getPlaceholder() {
+    if (!_sharedPlaceholder) {
+        DecodedImage image = ImageDecoder::placeholder(kPlaceholderSide, kPlaceholderSide);
+        _sharedPlaceholder = Texture::createWithPixels(image.width, image.height, std::move(image.pixels), "<placeholder>");
+        _placeholders[_sharedPlaceholder.get()] = true;
+    }
+    return _sharedPlaceholder.get();
+}
+
 Texture* TextureCache::getTextureForKey(const std::string& path) const {
     const std::string normal = FileUtils::normalize(path);
     const auto it = _textures.find(normal.empty() ? path : normal);
@@ -43,6 +52,7 @@ bool TextureCache::isPlaceholder(const Texture* texture) const {
 
 void TextureCache::removeAllTextures() {
     _placeholders.clear();
+    _sharedPlaceholder = nullptr;
     _textures.clear();
 }
 

@@ -18,6 +18,8 @@ public:
     Texture* addImage(const std::string& path);
     // The cached picture for `path`, or null if it was never loaded.
     Texture* getTextureForKey(const std::string& path) const;
+    // The shared magenta box, for things that have no picture path at all (an unknown frame).
+    Texture* getPlaceholder();
     // True if the last load of `path` fell back to the placeholder.
     bool isPlaceholder(const Texture* texture) const;
     // Drops every cached picture (tests call it so live-object counts return to baseline).
@@ -31,6 +33,7 @@ public:
 private:
     std::map<std::string, RefPtr<Texture>> _textures;
     std::map<const Texture*, bool> _placeholders;
+    RefPtr<Texture> _sharedPlaceholder;
 };
 
 }  // namespace engine

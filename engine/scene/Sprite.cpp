@@ -19,7 +19,7 @@ SpriteFrame* wholeTextureFrame(Texture* texture) {
 
 // What a missing frame name shows: the magenta box, like a missing picture.
 SpriteFrame* placeholderFrame() {
-    return wholeTextureFrame(TextureCache::getInstance()->addImage("<missing sprite frame>"));
+    return wholeTextureFrame(TextureCache::getInstance()->getPlaceholder());
 }
 }  // namespace
 

@@ -67,6 +67,7 @@ TEST_F(Sprites, AMissingPictureOrFrameStillGivesAMagentaSprite) {
     }
     EXPECT_EQ(log.countContaining({"map/none.png"}), 1);
     EXPECT_EQ(log.countContaining({"none.png", "sprite frame"}), 1);
+    EXPECT_EQ(log.lines.size(), 2u);
 }
 
 TEST_F(Sprites, DrawTheirRegionWithFlipsTintAndBlend) {
