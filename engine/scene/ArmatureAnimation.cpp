@@ -32,6 +32,15 @@ void ArmatureAnimation::play(const std::string& name) {
     emit(MovementEventType::START);
 }
 
+void ArmatureAnimation::playWithIndex(int index) {
+    const ArmatureData* data = _owner.getArmatureData();
+    if (data != nullptr && index >= 0 && static_cast<std::size_t>(index) < data->animations.size()) {
+        play(data->animations[static_cast<std::size_t>(index)].name);
+    } else {
+        play("#" + std::to_string(index));
+    }
+}
+
 void ArmatureAnimation::stop() {
     ++_playSerial;
     _playing = false;

@@ -22,6 +22,8 @@ public:
 
     // Starts the named animation from its first frame (an unknown name logs once and stops).
     void play(const std::string& name);
+    // Starts the animation at that position in the file (out of range: logs once and stops).
+    void playWithIndex(int index);
     // Stops; the bones keep the pose they have.
     void stop();
     // Pauses and resumes without losing the place.

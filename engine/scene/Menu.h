@@ -1,5 +1,4 @@
 #pragma once
-#include <initializer_list>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
@@ -18,12 +17,15 @@ class Touch;
 // its lower-left corner, at the screen centre unless moved.
 class Menu : public Node {
 public:
-    // A menu with these items (nulls skipped).
+    // An empty menu.
     static Menu* create();
-    template <typename... Items>
-    static Menu* create(MenuItemSprite* item, Items*... more) {
-        return createWithArray({item, more...});
+    // A menu with these items; nulls are skipped, so the old habit of ending the list with a
+    // null still works.
+    template <typename First, typename... Rest>
+    static Menu* create(First first, Rest... rest) {
+        return createWithArray({static_cast<MenuItemSprite*>(first), static_cast<MenuItemSprite*>(rest)...});
     }
+    static Menu* createWithItem(MenuItemSprite* item) { return createWithArray({item}); }
     static Menu* createWithArray(const std::vector<MenuItemSprite*>& items);
 
     // Adds another item.

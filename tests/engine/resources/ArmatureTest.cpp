@@ -93,7 +93,7 @@ TEST_F(Armatures, ALoopingAnimationReportsStartThenEachPass) {
 
 TEST_F(Armatures, AOneShotCompletesOnceAndHoldsItsLastFrame) {
     Armature* armature = create();
-    armature->getAnimation()->play("BOSS_HIT");
+    armature->getAnimation()->playWithIndex(1);
     stepFrames(60);
     EXPECT_EQ(events, (std::vector<Event>{{MovementEventType::START, "BOSS_HIT"},
                                           {MovementEventType::COMPLETE, "BOSS_HIT"}}));

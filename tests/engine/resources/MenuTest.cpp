@@ -145,7 +145,7 @@ TEST_F(Menus, ACallbackMayCloseTheScreenThatHoldsTheMenu) {
 }
 
 TEST_F(Menus, ByDefaultTheMenuOriginIsTheScreenCentre) {
-    Menu* menu = Menu::create(button(0, 0, "centre"));
+    Menu* menu = Menu::create(button(0, 0, "centre"), nullptr);
     scene->addChild(menu);
     stepFrames(1);
     const Size win = director->getWinSize();
