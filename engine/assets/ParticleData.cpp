@@ -16,6 +16,12 @@ float number(const ValueMap& map, const char* key, float fallback = 0.0f) {
     return std::isfinite(value) ? value : fallback;
 }
 
+// GL factor numbers are small; anything else is not a factor and falls back.
+std::uint32_t blendFactor(const ValueMap& map, const char* key, std::uint32_t fallback) {
+    const float value = number(map, key, static_cast<float>(fallback));
+    return value >= 0.0f && value <= 65535.0f ? static_cast<std::uint32_t>(value) : fallback;
+}
+
 bool has(const ValueMap& map, const char* key) { return map.find(key) != map.end(); }
 
 Color4F color(const ValueMap& map, const char* prefix, float fallback) {
@@ -56,8 +62,8 @@ bool ParticleData::fromDictionary(const ValueMap& d, const std::string& path, Pa
     out.startColorVar = color(d, "startColorVariance", 0.0f);
     out.endColor = color(d, "finishColor", 1.0f);
     out.endColorVar = color(d, "finishColorVariance", 0.0f);
-    out.blendFunc.src = static_cast<std::uint32_t>(std::max(0.0f, number(d, "blendFuncSource", static_cast<float>(blend::SRC_ALPHA))));
-    out.blendFunc.dst = static_cast<std::uint32_t>(std::max(0.0f, number(d, "blendFuncDestination", static_cast<float>(blend::ONE_MINUS_SRC_ALPHA))));
+    out.blendFunc.src = blendFactor(d, "blendFuncSource", blend::SRC_ALPHA);
+    out.blendFunc.dst = blendFactor(d, "blendFuncDestination", blend::ONE_MINUS_SRC_ALPHA);
     out.gravity = Vec2(number(d, "gravityx"), number(d, "gravityy"));
     out.speed = number(d, "speed");
     out.speedVar = number(d, "speedVariance");

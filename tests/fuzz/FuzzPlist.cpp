@@ -2,7 +2,13 @@
 #include <cstdint>
 
 #include "QuietLog.h"
+#include "engine/assets/ParticleData.h"
 #include "engine/assets/PlistReader.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/ParticleSystem.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     silenceEngineLog();
@@ -11,12 +17,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::ValueMap out;
-    engine::PlistReader::parse(reinterpret_cast<const char*>(data), size, "fuzz.plist", out);
-    // Reading every value the way the loaders do must not trip the sanitizers either.
-    for (const auto& [key, value] : out) {
-        (void)value.asInt();
-        (void)value.asFloat();
-        (void)value.asString();
+    if (!engine::PlistReader::parse(reinterpret_cast<const char*>(data), size, "fuzz.plist", out)) return 0;
+
+    // Both readers of property lists take what the parser gives: the sheet reader ...
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithDictionary(
+        out, engine::TextureCache::getInstance()->getPlaceholder(), "fuzz.plist");
+    // ... and the particle reader, whose system then runs and draws a few frames.
+    engine::ParticleData particles;
+    if (engine::ParticleData::fromDictionary(out, "effect/fuzz.plist", particles)) {
+        engine::ParticleSystem* system = engine::ParticleSystem::createWithData(particles);
+        engine::DrawList list;
+        for (int frame = 0; frame < 8; ++frame) {
+            system->update(0.25f);
+            list.clear();
+            system->visit(list, engine::AffineTransform::IDENTITY);
+        }
     }
+    engine::AutoreleasePool::getInstance().clear();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
     return 0;
 }
