@@ -14,6 +14,7 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kMaxFrameCount = 1 << 20;
+constexpr float kMaxFrameRate = 1000.0f;
 
 // A number field, or `fallback` when absent. A present field of the wrong kind or a
 // non-finite number is a fault.
@@ -132,8 +133,8 @@ bool readAnimation(const json& node, const std::set<std::string>& boneNames,
         fault = "an animation has no name";
         return false;
     }
-    if (!(animation.frameRate > 0.0f)) {
-        fault = "animation \"" + animation.name + "\" has a frame rate that is not positive";
+    if (!(animation.frameRate > 0.0f && animation.frameRate <= kMaxFrameRate)) {
+        fault = "animation \"" + animation.name + "\" has a frame rate out of range (0, 1000]";
         return false;
     }
     const auto loop = node.find("loop");

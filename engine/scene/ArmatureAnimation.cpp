@@ -82,10 +82,17 @@ void ArmatureAnimation::update(float dt) {
         emit(MovementEventType::COMPLETE);
         return;
     }
-    // Carry the overshoot into the next pass so long loops keep time. A very long frame ends
-    // several passes; each one is reported.
+    // Carry the overshoot into the next pass so long loops keep time. A long frame that ends
+    // several passes reports each one, up to a bound, so a stalled game cannot spin here.
+    constexpr int kMostPassesReported = 16;
+    int reported = 0;
     while (_frame >= length) {
+        if (reported == kMostPassesReported) {
+            _frame = std::fmod(_frame, length);
+            break;
+        }
         _frame -= length;
+        ++reported;
         emit(MovementEventType::LOOP_COMPLETE);
         if (serial != _playSerial) return;  // the callback started or stopped something
     }
