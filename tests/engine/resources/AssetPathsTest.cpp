@@ -71,12 +71,26 @@ TEST_F(AssetFiles, ReadsFilesUnderTheRoot) {
 }
 
 TEST_F(AssetFiles, PicturesAreCachedByPathWithTheirSize) {
-    writeSolidPng("map/barrel.png", 30, 20);
-    Texture* texture = TextureCache::getInstance()->addImage("map/barrel.png");
-    EXPECT_EQ(texture->getWidth(), 30);
-    EXPECT_EQ(texture->getHeight(), 20);
-    EXPECT_EQ(TextureCache::getInstance()->addImage("map/./barrel.png"), texture);
-    EXPECT_FALSE(TextureCache::getInstance()->isPlaceholder(texture));
+    writeSolidPng("map/barrel.png", 30, 20, Color4B(10, 200, 30, 128));
+    writeJpeg("all/bg1.jpg", 64, 24, Color4B(250, 250, 250, 255));
+    struct Case {
+        const char* path;
+        const char* samePath;
+        int width, height;
+        int alpha;
+    } const cases[] = {
+        {"map/barrel.png", "map/./barrel.png", 30, 20, 128},  // straight alpha kept
+        {"all/bg1.jpg", "all/../all/bg1.jpg", 64, 24, 255},
+    };
+    for (const Case& c : cases) {
+        Texture* texture = TextureCache::getInstance()->addImage(c.path);
+        EXPECT_EQ(texture->getWidth(), c.width) << c.path;
+        EXPECT_EQ(texture->getHeight(), c.height) << c.path;
+        EXPECT_EQ(texture->getPixels()[3], c.alpha) << c.path;
+        EXPECT_EQ(TextureCache::getInstance()->addImage(c.samePath), texture) << c.path;
+        EXPECT_FALSE(TextureCache::getInstance()->isPlaceholder(texture)) << c.path;
+    }
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("map/barrel.png")->getPixels()[1], 200);
 }
 
 TEST_F(AssetFiles, MissingOrCorruptPictureBecomesAMagentaBox) {

@@ -85,6 +85,14 @@ void ResourceTest::writeSolidPng(const std::string& relativePath, int width, int
     writePng(relativePath, width, height, [color](int, int) { return color; });
 }
 
+void ResourceTest::writeJpeg(const std::string& relativePath, int width, int height, engine::Color4B color) {
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), {color.r, color.g, color.b});
+    const std::filesystem::path path = root / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_NE(stbi_write_jpg(path.string().c_str(), width, height, 3, pixels.data(), 95), 0);
+}
+
 void ResourceTest::stepFrames(int frames, float dt) {
     for (int i = 0; i < frames; ++i) director->step(dt, false);
 }

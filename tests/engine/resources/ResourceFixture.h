@@ -45,6 +45,8 @@ protected:
     // Writes a PNG of one colour.
     void writeSolidPng(const std::string& relativePath, int width, int height,
                        engine::Color4B color = engine::Color4B::WHITE);
+    // Writes a JPEG of one colour.
+    void writeJpeg(const std::string& relativePath, int width, int height, engine::Color4B color);
     // Steps whole frames at a fixed dt without drawing.
     void stepFrames(int frames, float dt = kFrame);
     // The quads of the running scene right now.
