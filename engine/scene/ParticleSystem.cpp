@@ -161,7 +161,10 @@ void ParticleSystem::update(float dt) {
     }
     _particles.resize(kept);
 
-    if (!_active && _particles.empty() && _autoRemoveOnFinish && _data.duration != -1.0f && getParent() != nullptr) {
+    // While the game still runs actions on the system (say, a move and then its own removal),
+    // it waits for them: leaving early would drop the game's callback with it.
+    if (!_active && _particles.empty() && _autoRemoveOnFinish && _data.duration != -1.0f && getParent() != nullptr &&
+        getNumberOfRunningActions() == 0) {
         unscheduleUpdate();
         removeFromParentAndCleanup(true);
     }

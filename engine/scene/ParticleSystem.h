@@ -12,7 +12,9 @@ namespace engine {
 // A particle emitter driven by a particle description (gravity or radius emitter). It runs in
 // its own per-frame update; never more than the description's maximum of particles live at
 // once. A system with a finite duration stops emitting when the duration runs out and removes
-// itself from its parent once its last particle has died (unless told otherwise).
+// itself from its parent (with cleanup) once its last particle has died and no action runs on
+// it any more; setAutoRemoveOnFinish(false) keeps it. Code that keeps a plain pointer to a
+// finite system should retain it, or remove it through an action on the system itself.
 class ParticleSystem : public Node {
 public:
     // Where live particles are kept: FREE ones stay where they were born when the emitter

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "ResourceFixture.h"
+#include "engine/action/CallFuncN.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Sequence.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/scene/ParticleSystemQuad.h"
@@ -111,6 +114,27 @@ TEST_F(Particles, AFiniteSystemRemovesItselfWhenItsLastParticleDies) {
     stepFrames(60);  // the last ones, born at 0.5 s, die at 2.5 s
     EXPECT_EQ(system->getParent(), scene) << "still showing its last particles";
     stepFrames(65);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(Particles, AFiniteSystemWaitsForTheActionsTheGameRunsOnIt) {
+    auto numbers = gravityEmitter();
+    numbers["duration"] = 0.25;
+    numbers["particleLifespan"] = 0.5;
+    numbers["particleLifespanVariance"] = 0;
+    ParticleSystem* system = load(numbers);
+    scene->addChild(system);
+    int removals = 0;
+    // The game's own removal comes long after the last particle has died.
+    system->runAction(Sequence::create(DelayTime::create(1.5f), CallFuncN::create([&removals](Node* node) {
+        ++removals;
+        node->removeFromParent();
+    })));
+    stepFrames(60);
+    EXPECT_EQ(system->getParticleCount(), 0);
+    EXPECT_EQ(system->getParent(), scene) << "left early, dropping the game's callback";
+    stepFrames(40);
+    EXPECT_EQ(removals, 1);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
