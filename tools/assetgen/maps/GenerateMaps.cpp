@@ -138,13 +138,14 @@ void generateMaps(AssetSink& sink) {
             rows.push_back({"bonus", {text}});
         }
         const Canvas sheet = drawContactSheet(std::string(themeName(themes[t])) + " maps", rows, tiles, coin);
-        sink.savePng("contact/maps_" + std::string(themeName(themes[t])) + ".png", sheet.surface());
+        // Review sheets sit beside the asset tree, not in it: the game never reads them.
+        sink.savePng("../contact/maps_" + std::string(themeName(themes[t])) + ".png", sheet.surface());
     }
     problems.insert(problems.end(), bonusProblems.begin(), bonusProblems.end());
     checkDifficulty(stats, problems);
     const std::vector<LevelCheck> levels = checkCourseLevels(stats, problems);
     const std::string report = writeLevelReport(stats, levels, bonus);
-    sink.saveText("contact/levels.md", report);
+    sink.saveText("../contact/levels.md", report);
     std::fwrite(report.data(), 1, report.size(), stdout);
 
     int frames = 0;
