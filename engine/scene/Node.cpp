@@ -105,6 +105,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->_parent = this;
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = g_nextArrival++;
+    beforeChildListChange();
     _children.push_back(child);
     _childrenOrderDirty = true;
     if (_running) {
@@ -149,6 +150,7 @@ void Node::detachChild(std::size_t index, bool cleanup) {
                   ? _children.begin() + static_cast<std::ptrdiff_t>(index)
                   : std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
+        beforeChildListChange();
         _children.erase(it);
         child->_parent = nullptr;
         child->release();
@@ -201,6 +203,7 @@ void Node::setLocalZOrder(int localZOrder) {
 
 void Node::sortChildrenIfNeeded() {
     if (!_childrenOrderDirty) return;
+    beforeChildListChange();
     std::sort(_children.begin(), _children.end(), [](const Node* a, const Node* b) {
         if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
         return a->_orderOfArrival < b->_orderOfArrival;
@@ -395,43 +398,6 @@ void Node::cleanup() {
     for (Node* child : snapshot) child->cleanup();
     for (Node* child : snapshot) child->release();
 }
-
-void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {
-    if (!_visible) return;
-    const AffineTransform nodeToWorld =
-        AffineTransform::concat(getNodeToParentTransform(), parentToWorld);
-    if (_children.empty()) {
-        draw(list, nodeToWorld);
-        return;
-    }
-    sortChildrenIfNeeded();
-    // A draw() may add or remove children (even itself). Walk a retained copy of the list
-    // as it was when this visit began, and skip whoever has left this parent by its turn;
-    // children added meanwhile draw from the next frame on.
-    static std::vector<Node*> pending;
-    const std::size_t begin = pending.size();
-    for (Node* child : _children) {
-        child->retain();
-        pending.push_back(child);
-    }
-    const std::size_t end = pending.size();
-    std::size_t i = begin;
-    // Each child is let go right after its turn: nothing touches it again in this walk.
-    for (; i < end && pending[i]->_localZOrder < 0; ++i) {
-        Node* child = pending[i];
-        if (child->_parent == this) child->visit(list, nodeToWorld);
-        child->release();
-    }
-    draw(list, nodeToWorld);
-    for (; i < end; ++i) {
-        Node* child = pending[i];
-        if (child->_parent == this) child->visit(list, nodeToWorld);
-        child->release();
-    }
-    pending.resize(begin);
-}
-
-void Node::draw(DrawList&, const AffineTransform&) {}
 
 std::uint32_t Node::assignEventOrder(std::uint32_t next) {
     sortChildrenIfNeeded();

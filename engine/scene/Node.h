@@ -193,6 +193,13 @@ private:
     void refuseNonFinitePosition();
     const AffineTransform& computeNodeToParentTransform() const;
     void stopManagedWork();
+    // A drawing walk over this node's children; lives on the stack of visit().
+    struct ChildWalk;
+    // Called before this node's child list changes, so a walk in progress keeps its rest.
+    void beforeChildListChange() {
+        if (_walk != nullptr) keepRestOfWalk();
+    }
+    void keepRestOfWalk();
 
     // Grouped by use: what every frame's action and drawing walk reads comes first, so a
     // node costs two cache lines there instead of three.
@@ -223,6 +230,7 @@ private:
     bool _hasActions = false;
     bool _hasTimers = false;
     bool _hasListeners = false;
+    ChildWalk* _walk = nullptr;  // set while visit() walks the children
 };
 
 }  // namespace engine
