@@ -1,19 +1,61 @@
 #include "platform/desktop/DemoScene.h"
 
-#include "engine/action/FadeTo.h"
-#include "engine/action/JumpBy.h"
-#include "engine/action/MoveBy.h"
-#include "engine/action/RepeatForever.h"
-#include "engine/action/RotateBy.h"
+#include <cmath>
+#include <optional>
+
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/MoveTo.h"
 #include "engine/action/Sequence.h"
-#include "engine/action/TintTo.h"
-#include "engine/assets/FileUtils.h"
-#include "engine/scene/Label.h"
-#include "engine/scene/LayerColor.h"
+#include "engine/assets/ArmatureDataManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Random.h"
+#include "engine/host/Services.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/EventListenerTouchOneByOne.h"
+#include "engine/scene/Armature.h"
+#include "engine/scene/ParticleSystemQuad.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
+#include "platform/desktop/demo/DemoHero.h"
+#include "platform/desktop/demo/DemoHud.h"
+#include "platform/desktop/demo/DemoTrack.h"
+#include "platform/desktop/demo/ParallaxBackdrop.h"
 
 namespace desktop {
+
+namespace {
+
+// Far enough ahead that a hop started now clears a step up before the hero reaches it.
+constexpr float kLookAhead = 45.0f;
+constexpr float kJumpHeight = 130.0f;
+constexpr float kDropTime = 0.25f;
+constexpr float kCoinGold = 10.0f;
+constexpr float kSparkleGap = 1.2f;
+// The machine's visit: it enters 4 s in, then every 14 s.
+constexpr float kBossFirstVisit = 4.0f;
+constexpr float kBossVisitEvery = 14.0f;
+constexpr float kBossStandX = 620.0f;
+constexpr float kBossOffScreenX = 1000.0f;
+constexpr float kBossGroundY = 80.0f;
+constexpr float kBossScale = 0.6f;
+
+// The lowest point any picture of the subtree reaches, in the space of `root`'s parent: the
+// armature's origin is not at its feet, so the machine is stood on the road by its pictures.
+void lowestPoint(const engine::Node* node, const engine::Node* root, float& lowest) {
+    const engine::Size size = node->getContentSize();
+    if (size.width > 0.0f && size.height > 0.0f && node != root) {
+        for (const engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(size.width, 0),
+                                          engine::Vec2(0, size.height), engine::Vec2(size.width, size.height)}) {
+            const engine::Vec2 world = node->convertToWorldSpace(corner);
+            const engine::Vec2 local = root->getParent() ? root->getParent()->convertToNodeSpace(world) : world;
+            lowest = std::fmin(lowest, local.y - root->getPositionY());
+        }
+    }
+    for (const engine::Node* child : node->getChildren())
+        lowestPoint(child, root, lowest);
+}
+
+} // namespace
 
 engine::Scene* DemoScene::createScene(const std::string& assetRoot) {
     engine::Scene* scene = engine::Scene::create();
@@ -28,80 +70,132 @@ DemoScene* DemoScene::create(const std::string& assetRoot) {
     return engine::createAutoreleased<DemoScene>(assetRoot);
 }
 
-bool DemoScene::init(const std::string& assetRoot) {
+bool DemoScene::init(const std::string& /*assetRoot: the engine's file layer already reads from it*/) {
     if (!Layer::init())
         return false;
-    addBackdrop();
-    addPictures(assetRoot);
-    addMovers();
+    addChild(demo::ParallaxBackdrop::create(), -3);
+    _track = demo::DemoTrack::create();
+    addChild(_track, -1);
+    addBoss();
+    _hero = demo::DemoHero::create();
+    _hero->setPosition(kHeroX, _track->roadTopAt(kHeroX).value_or(demo::DemoTrack::kFallbackRoadTop));
+    addChild(_hero, 1);
+    _hud = demo::DemoHud::create();
+    addChild(_hud, 5);
+    listenForTaps();
+    scheduleUpdate();
     return true;
 }
 
-void DemoScene::addBackdrop() {
-    addChild(engine::LayerColor::create({90, 160, 230, 255}), -2);
-    // The road sits where the game's roads do, low on the screen.
-    engine::LayerColor* road = engine::LayerColor::create({70, 70, 80, 255}, 800, 60);
-    addChild(road, -1);
-    engine::LayerColor* stripe = engine::LayerColor::create({240, 220, 90, 255}, 60, 6);
-    stripe->setPosition(0, 27);
-    stripe->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveBy::create(2.0f, {740, 0}), engine::MoveBy::create(0.0f, {-740, 0}))));
-    addChild(stripe, -1);
+void DemoScene::addBoss() {
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("boss/jijia.ExportJson");
+    _boss = engine::Armature::create("jijia");
+    _boss->setScale(kBossScale);
+    addChild(_boss, 0);
+    float lowest = INFINITY;
+    lowestPoint(_boss, _boss, lowest);
+    _bossGroundY = kBossGroundY - (std::isfinite(lowest) ? lowest : 0.0f);
+    _boss->setPosition(kBossOffScreenX, _bossGroundY);
+    _boss->getAnimation()->play("BOSS_1");
+    _boss->getAnimation()->setMovementEventCallFunc(
+        [this](engine::Armature* boss, engine::MovementEventType type, const std::string& name) {
+            if (type != engine::MovementEventType::COMPLETE || name != "BOSS_2")
+                return;
+            ++_bossAttacks;
+            boss->getAnimation()->play("BOSS_1");
+            boss->runAction(engine::Sequence::create(engine::DelayTime::create(2.5f),
+                                                     engine::MoveTo::create(2.5f, {kBossOffScreenX, _bossGroundY})));
+        });
+    schedule([this](float) { bossWalksIn(); }, kBossVisitEvery, engine::Node::REPEAT_FOREVER, kBossFirstVisit,
+             "boss visit");
 }
 
-void DemoScene::addMovers() {
-    // A runner stand-in that hops along the road and back.
-    engine::LayerColor* hero = engine::LayerColor::create({230, 80, 60, 255}, 40, 60);
-    hero->setPosition(120, 60);
-    hero->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::JumpBy::create(1.2f, {300, 0}, 120, 2), engine::JumpBy::create(1.2f, {-300, 0}, 60, 3))));
-    addChild(hero);
-
-    // A spinning crate, turning about its own centre.
-    engine::LayerColor* crate = engine::LayerColor::create({180, 120, 50, 255}, 50, 50);
-    crate->setIgnoreAnchorPointForPosition(false);
-    crate->setAnchorPoint({0.5f, 0.5f});
-    crate->setPosition(620, 240);
-    crate->runAction(engine::RepeatForever::create(engine::RotateBy::create(2.0f, 360)));
-    addChild(crate);
-
-    // A glowing coin that changes colour and fades in and out.
-    engine::LayerColor* coin = engine::LayerColor::create({255, 215, 0, 255}, 30, 30);
-    coin->setPosition(400, 360);
-    coin->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::TintTo::create(0.8f, 255, 120, 0), engine::FadeTo::create(0.6f, 90),
-        engine::TintTo::create(0.8f, 255, 215, 0), engine::FadeTo::create(0.6f, 255))));
-    addChild(coin);
+void DemoScene::bossWalksIn() {
+    _boss->stopAllActions();
+    _boss->setPosition(kBossOffScreenX, _bossGroundY);
+    _boss->getAnimation()->play("BOSS_1");
+    _boss->runAction(engine::Sequence::create(
+        engine::MoveTo::create(2.2f, {kBossStandX, _bossGroundY}), engine::CallFunc::create([this] {
+            _boss->getAnimation()->play("BOSS_2");
+            engine::Services::audio().playEffect("sound/feidan.mp3", false, 1.0f, 0.0f, 1.0f);
+        })));
 }
 
-void DemoScene::addPictures(const std::string& /*assetRoot*/) {
-    // Generated pictures when the asset tree has them; the coloured boxes stand in otherwise.
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (files->isFileExist("bg/bg_1_1.jpg")) {
-        engine::Sprite* sky = engine::Sprite::create("bg/bg_1_1.jpg");
-        const engine::Size size = sky->getContentSize();
-        if (size.width > 0 && size.height > 0)
-            sky->setScale(800 / size.width, 480 / size.height);
-        sky->setPosition(400, 240);
-        addChild(sky, -2);
+void DemoScene::listenForTaps() {
+    engine::EventListenerTouchOneByOne* taps = engine::EventListenerTouchOneByOne::create();
+    taps->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+        jumpAhead();
+        return true;
+    };
+    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(taps, this);
+}
+
+void DemoScene::update(float dt) {
+    steerHero(dt);
+    pickUpCoins(dt);
+    _hud->addRunTime(dt);
+}
+
+void DemoScene::jumpAhead() {
+    const float feet = _hero->getPositionY();
+    // The landing spot is one jump's worth of scroll ahead; over a gap, land level.
+    const std::optional<float> landing =
+        _track->roadTopAt(kHeroX + demo::DemoTrack::kScrollSpeed * demo::DemoHero::kJumpTime);
+    const float rise = landing ? *landing - feet : 0.0f;
+    if (_hero->jump(demo::DemoHero::kJumpTime, rise, kJumpHeight))
+        engine::Services::audio().playEffect("sound/jumpBoy1.mp3", false, 1.0f, 0.0f, 1.0f);
+}
+
+void DemoScene::steerHero(float dt) {
+    if (_hero->isJumping())
+        return;
+    const float feet = _hero->getPositionY();
+    const std::optional<float> under = _track->roadTopAt(kHeroX);
+    const std::optional<float> ahead = _track->roadTopAt(kHeroX + kLookAhead);
+    if (under && *under > feet + 0.5f) {
+        _hero->setPositionY(*under); // a landing a little short of a step: climb onto it
+        return;
     }
-    if (files->isFileExist("map/barrel.png")) {
-        for (int i = 0; i < 3; ++i) {
-            engine::Sprite* barrel = engine::Sprite::create("map/barrel.png");
-            barrel->setPosition(900.0f + 220.0f * i, 60 + barrel->getContentSize().height / 2);
-            // Rolling in from the right edge and round again, like obstacles in a run.
-            barrel->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                engine::MoveBy::create(4.0f, {-1100, 0}), engine::MoveBy::create(0.0f, {1100, 0}))));
-            barrel->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, -240)));
-            addChild(barrel);
-        }
+    if (under && *under < feet - 0.5f) {
+        _hero->jump(kDropTime, *under - feet, 10.0f); // stepped off a ledge
+        return;
     }
-    engine::Label* caption = engine::Label::createWithSystemFont("engine demo", "Arial", 32);
-    caption->setTextColor({30, 40, 90, 255});
-    caption->setPosition(400, 440);
-    caption->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::FadeTo::create(1.0f, 120), engine::FadeTo::create(1.0f, 255))));
-    addChild(caption, 1);
+    if (!under || !ahead || *ahead > feet + 0.5f) {
+        jumpAhead(); // a gap or a step up is coming
+        return;
+    }
+    _nextIdleJump -= dt;
+    if (_nextIdleJump <= 0.0f) {
+        _nextIdleJump = 1.5f + 2.5f * engine::random01();
+        jumpAhead();
+    }
+}
+
+void DemoScene::pickUpCoins(float dt) {
+    _sparkleCooldown -= dt;
+    const int coins = _track->collectCoins(_hero->bodyBox());
+    int gold = _hud->gold() + static_cast<int>(kCoinGold) * coins;
+    // Distance pays a little too, so the counter climbs on a stretch without coins.
+    _runGoldTimer += dt;
+    while (_runGoldTimer >= 0.5f) {
+        _runGoldTimer -= 0.5f;
+        ++gold;
+    }
+    if (gold != _hud->gold())
+        _hud->setGold(gold);
+    if (coins > 0 && _sparkleCooldown <= 0.0f) {
+        _sparkleCooldown = kSparkleGap;
+        sparkleAtHero();
+        engine::Services::audio().playEffect("sound/gold.mp3", false, 1.0f, 0.0f, 0.6f);
+    }
+}
+
+void DemoScene::sparkleAtHero() {
+    // A short burst: the system removes itself once its last spark has died.
+    engine::ParticleSystemQuad* sparkle = engine::ParticleSystemQuad::create("effect/jinB_1.plist");
+    const engine::Rect box = _hero->bodyBox();
+    sparkle->setPosition(box.getMidX(), box.getMidY());
+    addChild(sparkle, 2);
 }
 
 } // namespace desktop
