@@ -7,7 +7,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-de
   libcairo2-dev libmp3lame-dev lame fonts-dejavu-core libsqlite3-dev zlib1g-dev \
   libgtest-dev libgmock-dev libbenchmark-dev
 
-.PHONY: deps build run test test-default test-asan bench fuzz clean
+.PHONY: deps build run test test-default test-asan test-fuzz bench fuzz clean
 
 deps:
 	$(SUDO) apt-get update -qq
@@ -21,7 +21,7 @@ build:
 run: build
 	./platform/desktop/run-demo.sh build/default
 
-test: test-default test-asan
+test: test-fuzz test-default test-asan
 
 test-default:
 	cmake --preset default
@@ -33,12 +33,19 @@ test-asan:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
+FUZZ_TARGETS := fuzz_tmx fuzz_plist fuzz_armature fuzz_image fuzz_store
+FUZZ_SECONDS ?= 20
+
+# A short run of every fuzz target over its seed corpus; `make fuzz FUZZ_SECONDS=300` for a long one.
+test-fuzz:
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
+	./tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
+
 bench: build
 	./build/default/bench/runner_bench
 
-fuzz:
-	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+fuzz: test-fuzz
 
 clean:
 	rm -rf build
