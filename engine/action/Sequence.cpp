@@ -7,70 +7,80 @@ Sequence* Sequence::createWithList(const std::vector<FiniteTimeAction*>& actions
 }
 
 Sequence::~Sequence() {
-    for (FiniteTimeAction* action : _actions) action->release();
+    for (const Part& part : _parts) part.action->release();
 }
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     double total = 0.0;
+    _parts.reserve(actions.size());
     for (FiniteTimeAction* action : actions) {
         if (action == nullptr) continue;
         action->retain();
-        _actions.push_back(action);
+        const double start = total;
         total += action->getDuration();
-        _ends.push_back(total);
+        _parts.push_back(Part{action, start, total});
     }
     initWithDuration(static_cast<float>(total));
+    selectPart(0);
     return true;
+}
+
+void Sequence::selectPart(std::size_t index) {
+    _current = index;
+    _currentStarted = false;
+    if (index < _parts.size()) {
+        const Part& part = _parts[index];
+        _currentAction = part.action;
+        _currentStart = part.start;
+        _currentEnd = part.end;
+        _currentInverse = part.action->getInverseDuration();
+    } else {
+        _currentAction = nullptr;
+    }
 }
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _current = 0;
-    _currentStarted = false;
+    selectPart(0);
 }
 
 void Sequence::stop() {
-    if (_currentStarted && _current < _actions.size()) {
-        _actions[_current]->stop();
+    if (_currentStarted && _currentAction != nullptr) {
+        _currentAction->stop();
     }
     _currentStarted = false;
     ActionInterval::stop();
 }
 
 void Sequence::forgetTarget() {
-    for (FiniteTimeAction* action : _actions) action->forgetTarget();
+    for (const Part& part : _parts) part.action->forgetTarget();
     ActionInterval::forgetTarget();
 }
 
 void Sequence::update(float t) {
     const double time = static_cast<double>(t) * getDuration();
     // Most frames land inside the part already running: settle those without the loop.
-    if (_currentStarted && _target != nullptr && t < 1.0f && time + TIME_EPSILON < _ends[_current]) {
-        const double start = _current == 0 ? 0.0 : _ends[_current - 1];
-        FiniteTimeAction* action = _actions[_current];
-        action->update(static_cast<float>((time - start) * action->getInverseDuration()));
+    if (_currentStarted && _target != nullptr && t < 1.0f && time + TIME_EPSILON < _currentEnd) {
+        _currentAction->update(static_cast<float>((time - _currentStart) * _currentInverse));
         return;
     }
-    while (_target != nullptr && _current < _actions.size()) {
-        FiniteTimeAction* action = _actions[_current];
+    while (_target != nullptr && _currentAction != nullptr) {
+        FiniteTimeAction* action = _currentAction;
         if (!_currentStarted) {
             action->startWithTarget(_target);
             _currentStarted = true;
         }
-        const double end = _ends[_current];
-        if (time + TIME_EPSILON >= end || t >= 1.0f) {
+        if (time + TIME_EPSILON >= _currentEnd || t >= 1.0f) {
             // Finish this part (an instant part fires here, at its own time) and move on.
             action->update(1.0f);
             // The part's callback may have stopped this sequence or removed its node.
             if (_target == nullptr) return;
             action->stop();
-            _currentStarted = false;
-            ++_current;
+            selectPart(_current + 1);
             continue;
         }
-        const double start = _current == 0 ? 0.0 : _ends[_current - 1];
         action->update(static_cast<float>(action->getDuration() > 0.0f
-                                              ? (time - start) * action->getInverseDuration()
+                                              ? (time - _currentStart) * _currentInverse
                                               : 1.0));
         return;
     }

@@ -26,10 +26,23 @@ public:
     void update(float t) override;
 
 private:
-    std::vector<FiniteTimeAction*> _actions;  // retained
-    std::vector<double> _ends;                // end time of each action
-    std::size_t _current = 0;                 // first action not finished yet
+    struct Part {
+        FiniteTimeAction* action;  // retained
+        double start;              // game time into the sequence where it begins
+        double end;
+    };
+
+    // Makes part `index` the current one (not started yet).
+    void selectPart(std::size_t index);
+
+    // The part running now, copied out of _parts: most frames touch nothing else.
+    FiniteTimeAction* _currentAction = nullptr;
+    double _currentStart = 0.0;
+    double _currentEnd = 0.0;
+    double _currentInverse = 0.0;
     bool _currentStarted = false;
+    std::size_t _current = 0;  // first part not finished yet
+    std::vector<Part> _parts;
 };
 
 }  // namespace engine
