@@ -96,6 +96,9 @@ void DemoScene::addBoss() {
     lowestPoint(_boss, _boss, lowest);
     _bossGroundY = kBossGroundY - (std::isfinite(lowest) ? lowest : 0.0f);
     _boss->setPosition(kBossOffScreenX, _bossGroundY);
+    // Without its file the machine is an empty node: no visits, no log line per visit.
+    if (!_boss->getArmatureData())
+        return;
     _boss->getAnimation()->play("BOSS_1");
     _boss->getAnimation()->setMovementEventCallFunc(
         [this](engine::Armature* boss, engine::MovementEventType type, const std::string& name) {
