@@ -19,7 +19,11 @@ bool DemoApplication::applicationDidFinishLaunching() {
     if (!scene)
         return false;
     director->runWithScene(scene);
-    engine::Services::audio().playMusic("sound/bg.mp3", true);
+    engine::AudioEngine& audio = engine::Services::audio();
+    // Decoded ahead so the first jump or coin does not stall a frame.
+    for (const char* effect : {DemoScene::kJumpSound, DemoScene::kCoinSound, DemoScene::kBossFireSound})
+        audio.preloadEffect(effect);
+    audio.playMusic("sound/bg.mp3", true);
     return true;
 }
 

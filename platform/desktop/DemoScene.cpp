@@ -120,7 +120,7 @@ void DemoScene::bossWalksIn() {
     _boss->runAction(engine::Sequence::create(
         engine::MoveTo::create(2.2f, {kBossStandX, _bossGroundY}), engine::CallFunc::create([this] {
             _boss->getAnimation()->play("BOSS_2");
-            engine::Services::audio().playEffect("sound/feidan.mp3", false, 1.0f, 0.0f, 1.0f);
+            engine::Services::audio().playEffect(kBossFireSound, false, 1.0f, 0.0f, 1.0f);
         })));
 }
 
@@ -146,7 +146,7 @@ void DemoScene::jumpAhead() {
         _track->roadTopAt(kHeroX + demo::DemoTrack::kScrollSpeed * demo::DemoHero::kJumpTime);
     const float rise = landing ? *landing - feet : 0.0f;
     if (_hero->jump(demo::DemoHero::kJumpTime, rise, kJumpHeight))
-        engine::Services::audio().playEffect("sound/jumpBoy1.mp3", false, 1.0f, 0.0f, 1.0f);
+        engine::Services::audio().playEffect(kJumpSound, false, 1.0f, 0.0f, 1.0f);
 }
 
 void DemoScene::steerHero(float dt) {
@@ -189,7 +189,7 @@ void DemoScene::pickUpCoins(float dt) {
     if (coins > 0 && _sparkleCooldown <= 0.0f) {
         _sparkleCooldown = kSparkleGap;
         sparkleAtHero();
-        engine::Services::audio().playEffect("sound/gold.mp3", false, 1.0f, 0.0f, 0.6f);
+        engine::Services::audio().playEffect(kCoinSound, false, 1.0f, 0.0f, 0.6f);
     }
 }
 

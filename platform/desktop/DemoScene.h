@@ -26,6 +26,10 @@ class DemoScene : public engine::Layer {
   public:
     /// Where the hero runs on screen.
     static constexpr float kHeroX = 250.0f;
+    /// The effects the demo plays (the application preloads them).
+    static constexpr const char* kJumpSound = "sound/jumpBoy1.mp3";
+    static constexpr const char* kCoinSound = "sound/gold.mp3";
+    static constexpr const char* kBossFireSound = "sound/feidan.mp3";
 
     /// A scene holding one demo layer; assets come from the engine's asset root.
     static engine::Scene* createScene(const std::string& assetRoot);
