@@ -31,8 +31,8 @@ constexpr float kJumpHeight = 130.0f;
 constexpr float kDropTime = 0.25f;
 constexpr float kCoinGold = 10.0f;
 constexpr float kSparkleGap = 1.2f;
-// The machine's visit: it enters 4 s in, then every 14 s.
-constexpr float kBossFirstVisit = 4.0f;
+// The machine walks in soon after the start (the short headless demo catches it), then every 14 s.
+constexpr float kBossFirstVisit = 0.5f;
 constexpr float kBossVisitEvery = 14.0f;
 constexpr float kBossStandX = 620.0f;
 constexpr float kBossOffScreenX = 1000.0f;
