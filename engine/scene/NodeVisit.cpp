@@ -6,6 +6,21 @@
 
 namespace engine {
 
+namespace {
+
+// A frame's walk meets each node once, long after the actions touched it: ask for the
+// lines a visit and a plain draw read a few siblings ahead, so they arrive in time.
+constexpr std::size_t kPrefetchAhead = 3;
+
+void prefetchNode(const Node* node) {
+    const char* bytes = reinterpret_cast<const char*>(node);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+    __builtin_prefetch(bytes + 128);
+}
+
+}  // namespace
+
 // A draw() may add or remove nodes anywhere, this node's children and itself included. The
 // walk goes straight over the child list until that list changes; from then on it walks a
 // retained copy of the entries it had not started, taken just before the first change, and
@@ -42,6 +57,7 @@ void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {
     const std::size_t count = _children.size();
     for (std::size_t i = 0; i < count; ++i) {
         Node* child = _children[i];
+        if (i + kPrefetchAhead < count) prefetchNode(_children[i + kPrefetchAhead]);
         if (!drewSelf && child->_localZOrder >= 0) {
             walk.next = i;
             draw(list, nodeToWorld);
