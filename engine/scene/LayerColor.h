@@ -24,8 +24,8 @@ public:
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
 
 private:
+    BlendMode _blendMode = BlendMode::Normal;  // first: draw() reads it next to the node's fields
     BlendFunc _blendFunc;
-    BlendMode _blendMode = BlendMode::Normal;
 };
 
 }  // namespace engine

@@ -201,21 +201,21 @@ private:
     }
     void keepRestOfWalk();
 
-    // Grouped by use: what every frame's action and drawing walk reads comes first, so a
-    // node costs two cache lines there instead of three.
-    Node* _parent = nullptr;
-    std::vector<Node*> _children;
-    int _localZOrder = 0;
-    bool _visible = true;
+    // Grouped by use. First what a moving action touches with the reference count (they
+    // usually share one cache line), then the rest of what the drawing walk reads.
+    Vec2 _position;
     bool _running = false;
     bool _paused = false;
-    bool _childrenOrderDirty = false;
     mutable bool _transformDirty = true;
+    bool _visible = true;
+    bool _childrenOrderDirty = false;
     bool _ignoreAnchorForPosition = false;
     Color3B _color;
     std::uint8_t _opacity = 255;
+    int _localZOrder = 0;
+    Node* _parent = nullptr;
+    std::vector<Node*> _children;
     mutable AffineTransform _transform;
-    Vec2 _position;
     Vec2 _anchorPoint;
     Size _contentSize;
     float _rotationCos = 1.0f;  // cached: positions change every frame, rotations rarely
