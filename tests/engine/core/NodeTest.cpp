@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "CoreFixture.h"
@@ -256,6 +258,65 @@ TEST_F(NodeTestF, RemovingNodesWhileTheirParentIsDrawnIsSafe) {
     const DrawList& list = director->buildDrawList();
     EXPECT_EQ(parent->getChildrenCount(), 2u);
     EXPECT_EQ(list.size(), 3u) << "the remover drew once, the others still drew";
+}
+
+// Runs game code once, from inside its own draw.
+class DrawHook : public LayerColor {
+public:
+    static DrawHook* create(std::uint8_t id, std::function<void()> onDraw) {
+        auto* node = new DrawHook();
+        node->initWithColor(Color4B(id, 0, 0, 255), 1, 1);
+        node->autorelease();
+        node->_onDraw = std::move(onDraw);
+        return node;
+    }
+    void draw(DrawList& list, const AffineTransform& m) override {
+        LayerColor::draw(list, m);
+        if (_onDraw) std::exchange(_onDraw, nullptr)();
+    }
+
+private:
+    std::function<void()> _onDraw;
+};
+
+TEST_F(NodeTestF, ChildListChangesMadeMidDrawShowFromTheNextFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(Node* parent, Node* later)> change;
+        std::vector<int> thisFrame, nextFrame;
+    };
+    const Case cases[] = {
+        {"adds a sibling", [](Node* parent, Node*) { parent->addChild(box(9), 0); },
+         {1, 100, 2, 3, 4}, {1, 100, 2, 3, 9, 4}},
+        {"removes a later sibling", [](Node*, Node* later) { later->removeFromParent(); },
+         {1, 100, 2, 4}, {1, 100, 2, 4}},
+        {"moves a later sibling to the back", [](Node* parent, Node* later) {
+             parent->reorderChild(later, -5);
+         }, {1, 100, 2, 3, 4}, {3, 1, 100, 2, 4}},
+        {"empties the parent, itself included", [](Node* parent, Node*) {
+             parent->removeAllChildren();
+         }, {1, 100, 2}, {100}},
+        {"adds then removes a sibling", [](Node* parent, Node* later) {
+             Node* extra = box(9);
+             parent->addChild(extra, 0);
+             later->removeFromParent();
+             extra->removeFromParent();
+         }, {1, 100, 2, 4}, {1, 100, 2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* parent = box(100);
+        scene->addChild(parent);
+        parent->addChild(box(1), -1);
+        Node* later = box(3);
+        parent->addChild(DrawHook::create(2, [&] { c.change(parent, later); }), 0);
+        parent->addChild(later, 0);
+        parent->addChild(box(4), 1);
+        AutoreleasePool::getInstance().clear();  // the tree is the only owner now
+        EXPECT_EQ(drawnReds(director->buildDrawList()), c.thisFrame);
+        EXPECT_EQ(drawnReds(director->buildDrawList()), c.nextFrame);
+        parent->removeFromParent();
+    }
 }
 
 TEST_F(NodeTestF, RemovalWithCleanupStopsActionsWithoutItKeepsThem) {
