@@ -8,38 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-// Each target's actions sit in their own allocations, far from the last target's: ask for
-// them some targets ahead, each stage reading only what an earlier stage brought in.
-constexpr std::size_t kElementAhead = 8;
-constexpr std::size_t kTargetAhead = 4;
-constexpr std::size_t kActionAhead = 2;
-
-void prefetchObject(const void* object) {
-    const char* bytes = static_cast<const char*>(object);
-    __builtin_prefetch(bytes);
-    __builtin_prefetch(bytes + 64);
-}
-
-}  // namespace
-
-void ActionManager::prefetchAhead(std::size_t index) const {
-    const std::size_t count = _elements.size();
-    if (index + kElementAhead < count) __builtin_prefetch(_elements[index + kElementAhead].get());
-    if (index + kTargetAhead < count) {
-        const Element& element = *_elements[index + kTargetAhead];
-        if (element.target != nullptr) prefetchObject(element.target);
-        __builtin_prefetch(element.actions.data());
-    }
-    if (index + kActionAhead < count) {
-        const Element& element = *_elements[index + kActionAhead];
-        if (!element.actions.empty() && element.actions[0] != nullptr) {
-            prefetchObject(element.actions[0]);
-        }
-    }
-}
-
 ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
@@ -163,7 +131,6 @@ void ActionManager::update(float dt) {
     _updating = true;
     const std::size_t elementCount = _elements.size();
     for (std::size_t i = 0; i < elementCount; ++i) {
-        prefetchAhead(i);
         Element* element = _elements[i].get();
         if (element->removed || !element->target->isActive()) continue;
         Node* target = element->target;

@@ -52,8 +52,6 @@ private:
     void dropActionAt(Element& element, std::size_t index, bool targetDying = false);
     void dropAllOf(Node* target, bool targetDying);
     void compact();
-    // Asks the cache for the elements, targets and actions a few steps after `index`.
-    void prefetchAhead(std::size_t index) const;
 
     std::vector<std::unique_ptr<Element>> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;
