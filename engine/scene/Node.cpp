@@ -259,21 +259,6 @@ void Node::setScale(float scaleX, float scaleY) {
 void Node::setScaleX(float scaleX) { setScale(scaleX, _scaleY); }
 void Node::setScaleY(float scaleY) { setScale(_scaleX, scaleY); }
 
-const AffineTransform& Node::computeNodeToParentTransform() const {
-    // x_parent = pivot + R*S*(x - anchor), where pivot is the anchor's place in the parent.
-    // Clockwise-positive degrees in a y-up space: x' = x cos + y sin, y' = -x sin + y cos.
-    const Vec2 anchor = getAnchorPointInPoints();
-    const Vec2 pivot = _ignoreAnchorForPosition ? _position + anchor : _position;
-    const float a = _rotationCos * _scaleX;
-    const float b = -_rotationSin * _scaleX;
-    const float c = _rotationSin * _scaleY;
-    const float d = _rotationCos * _scaleY;
-    _transform = AffineTransform{a, b, c, d, pivot.x - (a * anchor.x + c * anchor.y),
-                                 pivot.y - (b * anchor.x + d * anchor.y)};
-    _transformDirty = false;
-    return _transform;
-}
-
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
     for (const Node* p = _parent; p != nullptr; p = p->_parent) {

@@ -200,6 +200,8 @@ private:
         if (_walk != nullptr) keepRestOfWalk();
     }
     void keepRestOfWalk();
+    // visit() past the leaf case: this node's draw among its children's, by z.
+    void visitChildren(DrawList& list, const AffineTransform& nodeToWorld);
 
     // Grouped by use. First what a moving action touches with the reference count (they
     // usually share one cache line), then the rest of what the drawing walk reads.

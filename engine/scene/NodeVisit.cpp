@@ -41,14 +41,36 @@ void Node::keepRestOfWalk() {
     for (Node* child : walk.rest) child->retain();
 }
 
+// Here rather than with the other transform code: the walk computes one per moved node
+// every frame, and in this file the compiler can fold it into visit().
+const AffineTransform& Node::computeNodeToParentTransform() const {
+    // x_parent = pivot + R*S*(x - anchor), where pivot is the anchor's place in the parent.
+    // Clockwise-positive degrees in a y-up space: x' = x cos + y sin, y' = -x sin + y cos.
+    const Vec2 anchor = getAnchorPointInPoints();
+    const Vec2 pivot = _ignoreAnchorForPosition ? _position + anchor : _position;
+    const float a = _rotationCos * _scaleX;
+    const float b = -_rotationSin * _scaleX;
+    const float c = _rotationSin * _scaleY;
+    const float d = _rotationCos * _scaleY;
+    _transform = AffineTransform{a, b, c, d, pivot.x - (a * anchor.x + c * anchor.y),
+                                 pivot.y - (b * anchor.x + d * anchor.y)};
+    _transformDirty = false;
+    return _transform;
+}
+
 void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {
     if (!_visible) return;
     const AffineTransform nodeToWorld =
         AffineTransform::concat(getNodeToParentTransform(), parentToWorld);
+    // Most nodes are leaves: they skip the walk's set-up entirely.
     if (_children.empty()) {
         draw(list, nodeToWorld);
         return;
     }
+    visitChildren(list, nodeToWorld);
+}
+
+void Node::visitChildren(DrawList& list, const AffineTransform& nodeToWorld) {
     sortChildrenIfNeeded();
     ChildWalk walk;
     ChildWalk* const outerWalk = _walk;
