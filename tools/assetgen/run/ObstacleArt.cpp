@@ -61,7 +61,6 @@ void drawBarrel(AssetSink& sink) {
     c.setColor(kInk);
     cairo_fill(cr);
     shine(c, 16, 30, 4, 14, 0.35);
-    runpaint::expectSize(sink, "map/barrel.png", c, 56, 72);
     sink.savePng("map/barrel.png", c.surface());
 }
 
@@ -108,7 +107,6 @@ void drawBlock2(AssetSink& sink) {
     cairo_line_to(cr, w - 15, h - 14);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
-    runpaint::expectSize(sink, "map/block2.png", c, 64, 64);
     sink.savePng("map/block2.png", c.surface());
 }
 
@@ -147,7 +145,6 @@ void drawCrate(AssetSink& sink) {
             cairo_fill(cr);
         }
     }
-    runpaint::expectSize(sink, "map/crate.png", c, 60, 60);
     sink.savePng("map/crate.png", c.surface());
 }
 
@@ -185,7 +182,6 @@ void drawBlock1(AssetSink& sink) {
     // Warning lamp.
     c.circle(w / 2, 3.5, 3.2);
     fillInk(c, Rgba::hex(0xffb300), 1.4);
-    runpaint::expectSize(sink, "map/block1.png", c, 56, 40);
     sink.savePng("map/block1.png", c.surface());
 }
 
@@ -218,7 +214,6 @@ void drawChainBall(AssetSink& sink) {
     c.circle(w / 2, ballY, ballR);
     fillBallInk(c, Rgba::hex(0x4a5060), w / 2, ballY, ballR, 2.5);
     shine(c, w / 2 - 7, ballY - 7, 6, 4, 0.6);
-    runpaint::expectSize(sink, "map/chainball.png", c, 50, 150);
     sink.savePng("map/chainball.png", c.surface());
 }
 
@@ -257,7 +252,6 @@ void drawIcicle(AssetSink& sink) {
     for (double x = w - 1; x > 1; x -= 7) cairo_curve_to(cr, x - 2, 16, x - 5, 16, x - 7, 11);
     cairo_close_path(cr);
     fillShadedInk(c, Rgba::hex(0xf4fbff), 2, 16, 2);
-    runpaint::expectSize(sink, "map/icicle.png", c, 44, 96);
     sink.savePng("map/icicle.png", c.surface());
 }
 

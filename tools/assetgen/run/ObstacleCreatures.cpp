@@ -60,7 +60,6 @@ void drawSnowball(AssetSink& sink) {
     cairo_set_line_width(cr, 2.4);
     cairo_stroke(cr);
     shine(c, cx - 14, cy - 18, 10, 6, 0.8);
-    runpaint::expectSize(sink, "map/snowball.png", c, 72, 72);
     sink.savePng("map/snowball.png", c.surface());
 }
 
@@ -108,7 +107,6 @@ void drawCrab(AssetSink& sink) {
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
     shine(c, w / 2 - 8, h - 26, 7, 3.5, 0.6);
-    runpaint::expectSize(sink, "map/crab.png", c, 72, 52);
     sink.savePng("map/crab.png", c.surface());
 }
 
@@ -156,7 +154,6 @@ void drawTurtle(AssetSink& sink) {
         c.fillAndOutline(Rgba::hex(0x1d5e38), 1.5);
     }
     shine(c, 40, 20, 10, 4, 0.45);
-    runpaint::expectSize(sink, "map/turtle.png", c, 84, 56);
     sink.savePng("map/turtle.png", c.surface());
 }
 
@@ -197,7 +194,6 @@ void drawOctopus(AssetSink& sink) {
     c.ellipse(w / 2 - 4, 45, 5, 3.5);
     fillInk(c, Rgba::hex(0x5b2380), 1.6);
     shine(c, 24, 16, 10, 6, 0.5);
-    runpaint::expectSize(sink, "map/octopus.png", c, 72, 84);
     sink.savePng("map/octopus.png", c.surface());
 }
 

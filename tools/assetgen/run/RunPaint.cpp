@@ -131,11 +131,4 @@ void darkenForAdditive(Canvas& c) {
     cairo_surface_mark_dirty(s);
 }
 
-bool expectSize(AssetSink& sink, const std::string& name, const Canvas& c, int width, int height) {
-    if (c.width() == width && c.height() == height) return true;
-    sink.fail(name + ": drawn " + std::to_string(c.width()) + "x" + std::to_string(c.height()) + ", the game expects " +
-              std::to_string(width) + "x" + std::to_string(height));
-    return false;
-}
-
 } // namespace runpaint

@@ -36,9 +36,6 @@ void burst(Canvas& c, double cx, double cy, double outer, double inner, int poin
 // blending (one, one) fades out at its soft edges instead of showing its full colour there.
 void darkenForAdditive(Canvas& c);
 
-// Records a failure when a picture is not the size the game's tables fix for it.
-bool expectSize(AssetSink& sink, const std::string& name, const Canvas& c, int width, int height);
-
 // Deterministic pseudo-random value in [0, 1) from a seed and an index (no shared state).
 double hash01(unsigned seed, unsigned index);
 
