@@ -1,10 +1,7 @@
 #pragma once
 // Drawing habits shared by the run's pictures: one outline ink, outlined limbs, soft highlights,
-// glows and the checks that keep every picture at the size the game expects.
-#include "common/AssetSink.h"
+// and glows.
 #include "common/Canvas.h"
-
-#include <string>
 
 namespace runpaint {
 
