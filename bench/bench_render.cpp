@@ -138,43 +138,59 @@ void BM_Frame300SpriteNodes(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame300SpriteNodes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Bare SDL: one SDL_RenderGeometry call per sprite (arg 1: 0 software, 1 GL), or all in one
-// call (arg 2 = 1), the best a hand-written loop can do.
+// The same 300 quads drawn straight through SDL, the best a hand-written loop can do: one
+// SDL_RenderGeometry call per sprite, or all of them in one call.
+class BareSdlFrame {
+public:
+    BareSdlFrame(desktop::SdlRenderer& renderer, const engine::Texture& texture, const engine::DrawList& list)
+        : _sdl(renderer.sdlRenderer()) {
+        _texture = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpriteSize,
+                                     kSpriteSize);
+        SDL_UpdateTexture(_texture, nullptr, texture.getPixels().data(), kSpriteSize * 4);
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+        int width = 0;
+        int height = 0;
+        renderer.outputSize(width, height);
+        _vertices = sdlVertices(list, width, height);
+        for (int q = 0; q < kSprites; ++q) {
+            for (int corner : {0, 1, 2, 2, 1, 3})
+                _indices.push_back(q * 4 + corner);
+        }
+    }
+    ~BareSdlFrame() { SDL_DestroyTexture(_texture); }
+    BareSdlFrame(const BareSdlFrame&) = delete;
+    BareSdlFrame& operator=(const BareSdlFrame&) = delete;
+
+    void draw(bool oneCall) {
+        SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
+        SDL_RenderClear(_sdl);
+        if (oneCall) {
+            SDL_RenderGeometry(_sdl, _texture, _vertices.data(), kSprites * 4, _indices.data(), kSprites * 6);
+        } else {
+            for (int q = 0; q < kSprites; ++q)
+                SDL_RenderGeometry(_sdl, _texture, &_vertices[q * 4], 4, _indices.data(), 6);
+        }
+        finishFrame(_sdl);
+    }
+
+private:
+    SDL_Renderer* _sdl;
+    SDL_Texture* _texture = nullptr;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+};
+
+// Bare SDL (arg 1: 0 software, 1 GL; arg 2: 1 for a single call).
 void BM_Render300SpritesBareSdl(benchmark::State& state) {
     const bool gpu = state.range(0) != 0;
     const bool oneCall = state.range(1) != 0;
     auto renderer = makeRenderer(gpu, state);
     if (!renderer)
         return;
-    SDL_Renderer* sdl = renderer->sdlRenderer();
     const auto texture = spriteTexture();
-    const engine::DrawList list = spriteList(texture.get());
-    SDL_Texture* sdlTexture =
-        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpriteSize, kSpriteSize);
-    SDL_UpdateTexture(sdlTexture, nullptr, texture->getPixels().data(), kSpriteSize * 4);
-    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
-    int width = 0;
-    int height = 0;
-    renderer->outputSize(width, height);
-    const std::vector<SDL_Vertex> vertices = sdlVertices(list, width, height);
-    std::vector<int> indices;
-    for (int q = 0; q < kSprites; ++q) {
-        for (int corner : {0, 1, 2, 2, 1, 3})
-            indices.push_back(q * 4 + corner);
-    }
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        if (oneCall) {
-            SDL_RenderGeometry(sdl, sdlTexture, vertices.data(), kSprites * 4, indices.data(), kSprites * 6);
-        } else {
-            for (int q = 0; q < kSprites; ++q) {
-                SDL_RenderGeometry(sdl, sdlTexture, &vertices[q * 4], 4, indices.data(), 6);
-            }
-        }
-        finishFrame(sdl);
-    }
-    SDL_DestroyTexture(sdlTexture);
+    BareSdlFrame bare(*renderer, *texture, spriteList(texture.get()));
+    for (auto _ : state)
+        bare.draw(oneCall);
 }
 BENCHMARK(BM_Render300SpritesBareSdl)
     ->Args({0, 0})
@@ -198,30 +214,8 @@ void BM_RendererOverheadRatio(benchmark::State& state) {
     SDL_Renderer* sdl = renderer->sdlRenderer();
     const auto texture = spriteTexture();
     const engine::DrawList list = spriteList(texture.get());
-    SDL_Texture* sdlTexture =
-        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpriteSize, kSpriteSize);
-    SDL_UpdateTexture(sdlTexture, nullptr, texture->getPixels().data(), kSpriteSize * 4);
-    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
-    int width = 0;
-    int height = 0;
-    renderer->outputSize(width, height);
-    const std::vector<SDL_Vertex> vertices = sdlVertices(list, width, height);
-    std::vector<int> indices;
-    for (int q = 0; q < kSprites; ++q) {
-        for (int corner : {0, 1, 2, 2, 1, 3})
-            indices.push_back(q * 4 + corner);
-    }
-    const auto bare = [&](bool oneCall) {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        if (oneCall) {
-            SDL_RenderGeometry(sdl, sdlTexture, vertices.data(), kSprites * 4, indices.data(), kSprites * 6);
-        } else {
-            for (int q = 0; q < kSprites; ++q)
-                SDL_RenderGeometry(sdl, sdlTexture, &vertices[q * 4], 4, indices.data(), 6);
-        }
-        finishFrame(sdl);
-    };
+    BareSdlFrame bareFrame(*renderer, *texture, list);
+    const auto bare = [&](bool oneCall) { bareFrame.draw(oneCall); };
     const auto seconds = [](auto&& work) {
         const auto start = std::chrono::steady_clock::now();
         work();
@@ -250,7 +244,6 @@ void BM_RendererOverheadRatio(benchmark::State& state) {
     };
     state.counters["ours_over_bare_loop"] = median(vsLoop);
     state.counters["ours_over_bare_one_call"] = median(vsOneCall);
-    SDL_DestroyTexture(sdlTexture);
 }
 BENCHMARK(BM_RendererOverheadRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
