@@ -5,9 +5,9 @@ JOBS ?= $(shell nproc)
 PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev \
   libsdl2-dev libsdl2-mixer-dev libstb-dev libpugixml-dev nlohmann-json3-dev \
   libcairo2-dev libmp3lame-dev lame fonts-dejavu-core libsqlite3-dev zlib1g-dev \
-  libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0
+  libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0 clang-format
 
-.PHONY: deps build run test test-default test-asan test-fuzz bench fuzz clean
+.PHONY: deps build run test test-default test-asan test-fuzz bench fuzz clean format format-check
 
 deps:
 	$(SUDO) apt-get update -qq
@@ -21,7 +21,17 @@ build:
 run: build
 	./platform/desktop/run-demo.sh build/default
 
-test: test-fuzz test-default test-asan
+test: format-check test-fuzz test-default test-asan
+
+# Every C++ file of the tree follows .clang-format; `make format` applies it.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
+
+format:
+	clang-format -i $(FORMAT_FILES)
+
+format-check:
+	clang-format --dry-run --Werror $(FORMAT_FILES)
+	@echo "format check: every C++ file follows .clang-format"
 
 test-default:
 	cmake --preset default

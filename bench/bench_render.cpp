@@ -141,7 +141,7 @@ BENCHMARK(BM_Frame300SpriteNodes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 // The same 300 quads drawn straight through SDL, the best a hand-written loop can do: one
 // SDL_RenderGeometry call per sprite, or all of them in one call.
 class BareSdlFrame {
-public:
+  public:
     BareSdlFrame(desktop::SdlRenderer& renderer, const engine::Texture& texture, const engine::DrawList& list)
         : _sdl(renderer.sdlRenderer()) {
         _texture = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpriteSize,
@@ -173,7 +173,7 @@ public:
         finishFrame(_sdl);
     }
 
-private:
+  private:
     SDL_Renderer* _sdl;
     SDL_Texture* _texture = nullptr;
     std::vector<SDL_Vertex> _vertices;

@@ -44,7 +44,8 @@ std::string base64(const std::vector<std::uint8_t>& bytes) {
 std::vector<std::uint8_t> compressed(const std::vector<std::uint32_t>& gids, bool gzip) {
     std::vector<std::uint8_t> raw;
     for (std::uint32_t gid : gids)
-        for (int shift = 0; shift < 32; shift += 8) raw.push_back(static_cast<std::uint8_t>(gid >> shift));
+        for (int shift = 0; shift < 32; shift += 8)
+            raw.push_back(static_cast<std::uint8_t>(gid >> shift));
     z_stream stream{};
     deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzip ? 31 : 15, 8, Z_DEFAULT_STRATEGY);
     std::vector<std::uint8_t> out(deflateBound(&stream, raw.size()) + 32);
@@ -59,41 +60,55 @@ std::vector<std::uint8_t> compressed(const std::vector<std::uint32_t>& gids, boo
 }
 
 std::string layerXml(const char* name, const std::string& data) {
-    return std::string(" <layer name=\"") + name + "\" width=\"35\" height=\"12\">\n  " + data + "\n </layer>\n";
+    return std::string(" <layer name=\"") + name + "\" width=\"35\" height=\"12\">\n  " + data +
+           "\n </layer>\n";
 }
 
 std::string pieceXml() {
-    std::vector<std::uint32_t> ground(kColumns * kRows, 0), coins(kColumns * kRows, 0), decor(kColumns * kRows, 0);
+    std::vector<std::uint32_t> ground(kColumns * kRows, 0), coins(kColumns * kRows, 0),
+        decor(kColumns * kRows, 0);
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column) {
             const int i = row * kColumns + column;
-            if (row >= 9 && column % 9 != 4) ground[i] = 1 + (row - 9) * 3 + column % 3;
-            if (row == 6 && column % 2 == 0) coins[i] = 13;
-            if (row == 8 && column % 5 == 1) decor[i] = 10;
+            if (row >= 9 && column % 9 != 4)
+                ground[i] = 1 + (row - 9) * 3 + column % 3;
+            if (row == 6 && column % 2 == 0)
+                coins[i] = 13;
+            if (row == 8 && column % 5 == 1)
+                decor[i] = 10;
         }
     std::string csv;
-    for (std::size_t i = 0; i < ground.size(); ++i) csv += std::to_string(ground[i]) + (i + 1 < ground.size() ? "," : "");
+    for (std::size_t i = 0; i < ground.size(); ++i)
+        csv += std::to_string(ground[i]) + (i + 1 < ground.size() ? "," : "");
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.8\" orientation=\"orthogonal\" "
-        "renderorder=\"right-down\" width=\"35\" height=\"12\" tilewidth=\"40\" tileheight=\"40\" infinite=\"0\">\n"
-        " <tileset firstgid=\"1\" name=\"road\" tilewidth=\"40\" tileheight=\"40\" tilecount=\"12\" columns=\"3\">\n"
+        "renderorder=\"right-down\" width=\"35\" height=\"12\" tilewidth=\"40\" tileheight=\"40\" "
+        "infinite=\"0\">\n"
+        " <tileset firstgid=\"1\" name=\"road\" tilewidth=\"40\" tileheight=\"40\" tilecount=\"12\" "
+        "columns=\"3\">\n"
         "  <image source=\"road.png\" width=\"120\" height=\"160\"/>\n </tileset>\n"
-        " <tileset firstgid=\"13\" name=\"coin\" tilewidth=\"40\" tileheight=\"40\" tilecount=\"1\" columns=\"1\">\n"
+        " <tileset firstgid=\"13\" name=\"coin\" tilewidth=\"40\" tileheight=\"40\" tilecount=\"1\" "
+        "columns=\"1\">\n"
         "  <image source=\"coin.png\" width=\"40\" height=\"40\"/>\n </tileset>\n";
     xml += layerXml("ground", "<data encoding=\"csv\">\n" + csv + "\n</data>");
-    xml += layerXml("coin", "<data encoding=\"base64\" compression=\"zlib\">" + base64(compressed(coins, false)) + "</data>");
-    xml += layerXml("decor", "<data encoding=\"base64\" compression=\"gzip\">" + base64(compressed(decor, true)) + "</data>");
+    xml += layerXml("coin", "<data encoding=\"base64\" compression=\"zlib\">" +
+                                base64(compressed(coins, false)) + "</data>");
+    xml += layerXml("decor", "<data encoding=\"base64\" compression=\"gzip\">" +
+                                 base64(compressed(decor, true)) + "</data>");
     const char* groups[] = {"road", "roadblock", "animal"};
     for (int g = 0; g < 3; ++g) {
         xml += std::string(" <objectgroup name=\"") + groups[g] + "\">\n";
         for (int i = 0; i < kObjects / 3; ++i) {
             const int id = g * 100 + i + 1;
-            xml += "  <object id=\"" + std::to_string(id) + "\" name=\"o" + std::to_string(id) + "\" type=\"ground\" x=\"" +
-                   std::to_string(i * 70) + "\" y=\"" + std::to_string(300 + i % 4 * 10) +
+            xml += "  <object id=\"" + std::to_string(id) + "\" name=\"o" + std::to_string(id) +
+                   "\" type=\"ground\" x=\"" + std::to_string(i * 70) + "\" y=\"" +
+                   std::to_string(300 + i % 4 * 10) +
                    "\" width=\"60\" height=\"40\">\n   <properties>\n"
                    "    <property name=\"AN\" type=\"float\" value=\"0\"/>\n"
                    "    <property name=\"HO\" type=\"float\" value=\"0.5\"/>\n"
-                   "    <property name=\"ID\" type=\"int\" value=\"" + std::to_string(1 + i % 20) + "\"/>\n"
+                   "    <property name=\"ID\" type=\"int\" value=\"" +
+                   std::to_string(1 + i % 20) +
+                   "\"/>\n"
                    "    <property name=\"MO\" type=\"float\" value=\"0\"/>\n"
                    "    <property name=\"RO\" type=\"float\" value=\"0\"/>\n"
                    "    <property name=\"VE\" type=\"float\" value=\"0\"/>\n"
@@ -113,7 +128,8 @@ void writePicture(const std::filesystem::path& path, int width, int height) {
 const std::string& pieceText() {
     static const std::string text = [] {
         std::string folder = (std::filesystem::temp_directory_path() / "runner-bench-XXXXXX").string();
-        if (mkdtemp(folder.data()) == nullptr) std::abort();
+        if (mkdtemp(folder.data()) == nullptr)
+            std::abort();
         const std::filesystem::path root(folder);
         std::filesystem::create_directories(root / "map");
         const std::string xml = pieceXml();
@@ -168,4 +184,4 @@ void BM_DrawMapPiece(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMapPiece)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

@@ -30,8 +30,8 @@ engine::Scene* buildBusyScene() {
             box->setPosition(static_cast<float>((i * 37) % 800), static_cast<float>((i * 53) % 480));
             box->setRotation(static_cast<float>(i % 90));
             const float dx = 20.0f + static_cast<float>(i % 7);
-            box->runAction(RepeatForever::create(Sequence::create(
-                MoveBy::create(0.5f, Vec2(dx, 0)), MoveBy::create(0.5f, Vec2(-dx, 0)))));
+            box->runAction(RepeatForever::create(
+                Sequence::create(MoveBy::create(0.5f, Vec2(dx, 0)), MoveBy::create(0.5f, Vec2(-dx, 0)))));
             layer->addChild(box, i % 5);
         }
     }
@@ -49,17 +49,20 @@ void runFrames(benchmark::State& state, bool draw) {
         director->step(kFrame, draw);
     }
     state.counters["quads"] = static_cast<double>(renderer.lastQuadCount());
-    state.counters["actions"] =
-        static_cast<double>(director->getActionManager().getNumberOfRunningActions());
+    state.counters["actions"] = static_cast<double>(director->getActionManager().getNumberOfRunningActions());
     director->reset();
 }
 
 // One full frame: actions of 2 000 nodes, then the draw list of all of them.
-void BM_SceneStepAndDraw(benchmark::State& state) { runFrames(state, true); }
+void BM_SceneStepAndDraw(benchmark::State& state) {
+    runFrames(state, true);
+}
 BENCHMARK(BM_SceneStepAndDraw)->Unit(benchmark::kMicrosecond);
 
 // The headless case: game time only, no drawing.
-void BM_SceneStepOnly(benchmark::State& state) { runFrames(state, false); }
+void BM_SceneStepOnly(benchmark::State& state) {
+    runFrames(state, false);
+}
 BENCHMARK(BM_SceneStepOnly)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

@@ -15,7 +15,7 @@ class Node;
 // action (or null); its init(...) is the second construction phase behind create() and is
 // public only so the shared create helper can reach it.
 class Action : public Ref {
-public:
+  public:
     static constexpr int INVALID_TAG = -1;
 
     // Binds to the target and captures its starting state.
@@ -35,13 +35,13 @@ public:
     int getTag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
 
-protected:
+  protected:
     Node* _target = nullptr;
 
-private:
+  private:
     friend class ActionManager;
     int _tag = INVALID_TAG;
-    std::uint64_t _startedOnTick = 0;  // the manager's tick it was added in, if added mid-tick
+    std::uint64_t _startedOnTick = 0; // the manager's tick it was added in, if added mid-tick
 };
 
-}  // namespace engine
+} // namespace engine

@@ -12,4 +12,4 @@ void ActionInstant::step(float) {
     _done = true;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -5,13 +5,13 @@ namespace engine {
 
 // An action that does its whole work on its first step (or when a sequence reaches it).
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return _done; }
 
-private:
+  private:
     bool _done = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -27,6 +27,8 @@ void ActionInterval::step(float dt) {
     update(static_cast<float>(t));
 }
 
-bool ActionInterval::isDone() const { return _elapsed >= getDuration() - TIME_EPSILON; }
+bool ActionInterval::isDone() const {
+    return _elapsed >= getDuration() - TIME_EPSILON;
+}
 
-}  // namespace engine
+} // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 // progress elapsed / duration. The first step already counts its dt, so a 1 s action
 // stepped at 1/60 s ends on the 60th frame.
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
@@ -17,11 +17,11 @@ public:
     // Slack for float time sums: 60 frames of 1/60 s count as one second.
     static constexpr double TIME_EPSILON = 1e-6;
 
-protected:
+  protected:
     bool initWithDuration(float duration);
 
-private:
+  private:
     double _elapsed = 0.0;
 };
 
-}  // namespace engine
+} // namespace engine

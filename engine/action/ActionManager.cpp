@@ -8,7 +8,9 @@
 
 namespace engine {
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
     auto it = _byTarget.find(target);
@@ -16,7 +18,8 @@ ActionManager::Element* ActionManager::find(const Node* target) const {
 }
 
 void ActionManager::addAction(Action* action, Node* target) {
-    if (action == nullptr || target == nullptr) return;
+    if (action == nullptr || target == nullptr)
+        return;
     if (action->getTarget() != nullptr) {
         log(LogLevel::Error, "ActionManager: an action already running was started again; ignored");
         return;
@@ -55,9 +58,11 @@ void ActionManager::dropActionAt(Element& element, std::size_t index, bool targe
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (action == nullptr) return;
+    if (action == nullptr)
+        return;
     Element* element = find(action->getTarget());
-    if (element == nullptr) return;
+    if (element == nullptr)
+        return;
     auto it = std::find(element->actions.begin(), element->actions.end(), action);
     if (it != element->actions.end()) {
         dropActionAt(*element, static_cast<std::size_t>(it - element->actions.begin()));
@@ -66,7 +71,8 @@ void ActionManager::removeAction(Action* action) {
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     Element* element = find(target);
-    if (element == nullptr) return;
+    if (element == nullptr)
+        return;
     for (std::size_t i = 0; i < element->actions.size(); ++i) {
         Action* action = element->actions[i];
         if (action != nullptr && action->getTag() == tag) {
@@ -76,13 +82,18 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     }
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target) { dropAllOf(target, false); }
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    dropAllOf(target, false);
+}
 
-void ActionManager::forgetTarget(Node* target) { dropAllOf(target, true); }
+void ActionManager::forgetTarget(Node* target) {
+    dropAllOf(target, true);
+}
 
 void ActionManager::dropAllOf(Node* target, bool targetDying) {
     Element* element = find(target);
-    if (element == nullptr) return;
+    if (element == nullptr)
+        return;
     // Forget the target first: stop() may run code that asks about this target again,
     // and a destroyed target must never be reached through a stale element.
     _byTarget.erase(target);
@@ -90,7 +101,8 @@ void ActionManager::dropAllOf(Node* target, bool targetDying) {
     element->target = nullptr;
     _needsCompaction = true;
     for (std::size_t i = 0; i < element->actions.size(); ++i) {
-        if (element->actions[i] != nullptr) dropActionAt(*element, i, targetDying);
+        if (element->actions[i] != nullptr)
+            dropActionAt(*element, i, targetDying);
     }
 }
 
@@ -98,60 +110,72 @@ void ActionManager::removeAllActions() {
     while (!_byTarget.empty()) {
         removeAllActionsFromTarget(const_cast<Node*>(_byTarget.begin()->first));
     }
-    if (!_updating) compact();
+    if (!_updating)
+        compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     const Element* element = find(target);
-    if (element == nullptr) return nullptr;
+    if (element == nullptr)
+        return nullptr;
     for (Action* action : element->actions) {
-        if (action != nullptr && action->getTag() == tag) return action;
+        if (action != nullptr && action->getTag() == tag)
+            return action;
     }
     return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const Element* element = find(target);
-    if (element == nullptr) return 0;
-    return static_cast<std::size_t>(
-        std::count_if(element->actions.begin(), element->actions.end(),
-                      [](const Action* a) { return a != nullptr; }));
+    if (element == nullptr)
+        return 0;
+    return static_cast<std::size_t>(std::count_if(element->actions.begin(), element->actions.end(),
+                                                  [](const Action* a) { return a != nullptr; }));
 }
 
 std::size_t ActionManager::getNumberOfRunningActions() const {
     std::size_t total = 0;
-    for (const auto& entry : _byTarget) total += getNumberOfRunningActionsInTarget(entry.first);
+    for (const auto& entry : _byTarget)
+        total += getNumberOfRunningActionsInTarget(entry.first);
     return total;
 }
 
 void ActionManager::update(float dt) {
     // Removals outside a frame only mark entries; the list is tidied here, once.
-    if (_needsCompaction) compact();
+    if (_needsCompaction)
+        compact();
     ++_tick;
     _updating = true;
     const std::size_t elementCount = _elements.size();
     for (std::size_t i = 0; i < elementCount; ++i) {
         Element* element = _elements[i].get();
-        if (element->removed || !element->target->isActive()) continue;
+        if (element->removed || !element->target->isActive())
+            continue;
         Node* target = element->target;
         target->retain();
         const std::size_t actionCount = element->actions.size();
         for (std::size_t j = 0; j < actionCount; ++j) {
             Action* action = element->actions[j];
-            if (action == nullptr || action->_startedOnTick == _tick) continue;
+            if (action == nullptr || action->_startedOnTick == _tick)
+                continue;
             action->step(dt);
             // The step's callbacks may have cleaned up or paused the target, or removed
             // this action; the element itself stays valid until compact().
-            if (element->removed) break;
-            if (element->actions[j] == action && action->isDone()) dropActionAt(*element, j);
-            if (!target->isActive()) break;
+            if (element->removed)
+                break;
+            if (element->actions[j] == action && action->isDone())
+                dropActionAt(*element, j);
+            if (!target->isActive())
+                break;
         }
         target->release();
     }
     _updating = false;
-    for (Action* action : _droppedWhileUpdating) action->release();
+    for (Action* action : _droppedWhileUpdating)
+        action->release();
     _droppedWhileUpdating.clear();
-    if (_needsCompaction) compact();
+    if (_needsCompaction)
+        compact();
 }
 
 void ActionManager::compact() {
@@ -168,10 +192,11 @@ void ActionManager::compact() {
             }
             continue;
         }
-        if (out != it) *out = std::move(*it);
+        if (out != it)
+            *out = std::move(*it);
         ++out;
     }
     _elements.erase(out, _elements.end());
 }
 
-}  // namespace engine
+} // namespace engine

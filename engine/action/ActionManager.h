@@ -15,7 +15,7 @@ class Node;
 // callback is freed after the callback returns. Actions started during a frame first step
 // on the next frame.
 class ActionManager {
-public:
+  public:
     ActionManager() = default;
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
@@ -41,10 +41,10 @@ public:
     // Steps every action of active targets by dt (already time-scaled).
     void update(float dt);
 
-private:
+  private:
     struct Element {
         Node* target = nullptr;
-        std::vector<Action*> actions;  // retained; null once removed during a frame
+        std::vector<Action*> actions; // retained; null once removed during a frame
         bool removed = false;
     };
 
@@ -55,10 +55,10 @@ private:
 
     std::vector<std::unique_ptr<Element>> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;
-    std::vector<Action*> _droppedWhileUpdating;  // released once the frame's loop is over
+    std::vector<Action*> _droppedWhileUpdating; // released once the frame's loop is over
     std::uint64_t _tick = 0;
     bool _updating = false;
     bool _needsCompaction = false;
 };
 
-}  // namespace engine
+} // namespace engine

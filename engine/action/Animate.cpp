@@ -10,10 +10,13 @@
 
 namespace engine {
 
-Animate* Animate::create(AnimationFrames* animation) { return createAutoreleased<Animate>(animation); }
+Animate* Animate::create(AnimationFrames* animation) {
+    return createAutoreleased<Animate>(animation);
+}
 
 Animate::~Animate() {
-    if (_animation != nullptr) _animation->release();
+    if (_animation != nullptr)
+        _animation->release();
 }
 
 bool Animate::init(AnimationFrames* animation) {
@@ -30,7 +33,8 @@ bool Animate::init(AnimationFrames* animation) {
 }
 
 int Animate::frameIndexAt(float t, int frameCount, unsigned loops) {
-    if (frameCount <= 0) return -1;
+    if (frameCount <= 0)
+        return -1;
     const long total = static_cast<long>(frameCount) * std::max(1u, loops);
     const float clamped = std::clamp(std::isfinite(t) ? t : 0.0f, 0.0f, 1.0f);
     const long shown = std::min(total - 1, static_cast<long>(std::floor(clamped * total)));
@@ -67,7 +71,8 @@ void Animate::forgetTarget() {
 }
 
 void Animate::update(float t) {
-    if (_target == nullptr || _frameTarget == nullptr) return;
+    if (_target == nullptr || _frameTarget == nullptr)
+        return;
     const int index = frameIndexAt(t, _animation->getFrameCount(), _animation->getLoops());
     if (index >= 0 && index != _shownIndex) {
         _shownIndex = index;
@@ -75,4 +80,4 @@ void Animate::update(float t) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -9,7 +9,7 @@ class IFrameTarget;
 // Shows the frames of an animation in turn, each for the animation's delay; lasts
 // frames x delay x loops. A target that cannot show frames is left alone (timing still runs).
 class Animate : public ActionInterval {
-public:
+  public:
     static Animate* create(AnimationFrames* animation);
     Animate() = default;
     ~Animate() override;
@@ -24,10 +24,10 @@ public:
     // Frame index shown at progress t for a given frame count and loop count.
     static int frameIndexAt(float t, int frameCount, unsigned loops);
 
-private:
-    AnimationFrames* _animation = nullptr;  // retained
+  private:
+    AnimationFrames* _animation = nullptr; // retained
     IFrameTarget* _frameTarget = nullptr;
     int _shownIndex = -1;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 // The timing of a frame animation. The frames themselves (sprite frames) live in the
 // implementing class; Animate only decides which index shows when.
 class AnimationFrames : public Ref {
-public:
+  public:
     // Number of frames in one loop.
     virtual int getFrameCount() const = 0;
     // Seconds each frame stays on screen.
@@ -17,4 +17,4 @@ public:
     virtual bool getRestoreOriginalFrame() const { return false; }
 };
 
-}  // namespace engine
+} // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Blink* Blink::create(float duration, int blinks) { return createAutoreleased<Blink>(duration, blinks); }
+Blink* Blink::create(float duration, int blinks) {
+    return createAutoreleased<Blink>(duration, blinks);
+}
 
 bool Blink::init(float duration, int blinks) {
     initWithDuration(duration);
@@ -15,7 +17,8 @@ bool Blink::init(float duration, int blinks) {
 }
 
 void Blink::update(float t) {
-    if (_target == nullptr) return;
+    if (_target == nullptr)
+        return;
     if (t >= 1.0f) {
         _target->setVisible(true);
         return;
@@ -26,8 +29,9 @@ void Blink::update(float t) {
 }
 
 void Blink::stop() {
-    if (_target != nullptr) _target->setVisible(true);
+    if (_target != nullptr)
+        _target->setVisible(true);
     ActionInterval::stop();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -7,14 +7,14 @@ namespace engine {
 // half and shown for its second. The node is left visible when the blink ends or is stopped,
 // so a blink that is cut short never leaves a hero invisible.
 class Blink : public ActionInterval {
-public:
+  public:
     static Blink* create(float duration, int blinks);
     bool init(float duration, int blinks);
     void update(float t) override;
     void stop() override;
 
-private:
+  private:
     int _blinks = 1;
 };
 
-}  // namespace engine
+} // namespace engine

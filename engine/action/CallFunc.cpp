@@ -12,7 +12,8 @@ bool CallFunc::init(std::function<void()> callback) {
 }
 
 void CallFunc::update(float) {
-    if (_target != nullptr && _callback) _callback();
+    if (_target != nullptr && _callback)
+        _callback();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -7,13 +7,13 @@ namespace engine {
 
 // Calls a function once when reached.
 class CallFunc : public ActionInstant {
-public:
+  public:
     static CallFunc* create(std::function<void()> callback);
     bool init(std::function<void()> callback);
     void update(float t) override;
 
-private:
+  private:
     std::function<void()> _callback;
 };
 
-}  // namespace engine
+} // namespace engine

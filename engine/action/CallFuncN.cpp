@@ -12,7 +12,8 @@ bool CallFuncN::init(std::function<void(Node*)> callback) {
 }
 
 void CallFuncN::update(float) {
-    if (_target != nullptr && _callback) _callback(_target);
+    if (_target != nullptr && _callback)
+        _callback(_target);
 }
 
-}  // namespace engine
+} // namespace engine

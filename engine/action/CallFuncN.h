@@ -7,13 +7,13 @@ namespace engine {
 
 // Calls a function with the target node once when reached.
 class CallFuncN : public ActionInstant {
-public:
+  public:
     static CallFuncN* create(std::function<void(Node*)> callback);
     bool init(std::function<void(Node*)> callback);
     void update(float t) override;
 
-private:
+  private:
     std::function<void(Node*)> _callback;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -5,10 +5,10 @@ namespace engine {
 
 // Waits for the duration.
 class DelayTime : public ActionInterval {
-public:
+  public:
     static DelayTime* create(float duration);
     bool init(float duration) { return initWithDuration(duration); }
     void update(float) override {}
 };
 
-}  // namespace engine
+} // namespace engine

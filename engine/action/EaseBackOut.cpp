@@ -9,7 +9,8 @@ EaseBackOut* EaseBackOut::create(ActionInterval* action) {
 }
 
 EaseBackOut::~EaseBackOut() {
-    if (_inner != nullptr) _inner->release();
+    if (_inner != nullptr)
+        _inner->release();
 }
 
 bool EaseBackOut::init(ActionInterval* action) {
@@ -46,8 +47,9 @@ float EaseBackOut::ease(float t) {
 }
 
 void EaseBackOut::update(float t) {
-    if (_target == nullptr) return;
+    if (_target == nullptr)
+        return;
     _inner->update(t >= 1.0f ? 1.0f : ease(t));
 }
 
-}  // namespace engine
+} // namespace engine

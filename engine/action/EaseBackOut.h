@@ -5,7 +5,7 @@ namespace engine {
 
 // Plays an action with back-out easing: it overshoots its end by about 10 % and settles.
 class EaseBackOut : public ActionInterval {
-public:
+  public:
     static EaseBackOut* create(ActionInterval* action);
     EaseBackOut() = default;
     ~EaseBackOut() override;
@@ -19,8 +19,8 @@ public:
     // The easing curve itself: 0 -> 0, 1 -> 1, peaking near 1.1 on the way.
     static float ease(float t);
 
-private:
-    ActionInterval* _inner = nullptr;  // retained
+  private:
+    ActionInterval* _inner = nullptr; // retained
 };
 
-}  // namespace engine
+} // namespace engine

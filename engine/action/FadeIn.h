@@ -5,8 +5,8 @@ namespace engine {
 
 // Fades the target's opacity up to 255.
 class FadeIn : public FadeTo {
-public:
+  public:
     static FadeIn* create(float duration);
 };
 
-}  // namespace engine
+} // namespace engine

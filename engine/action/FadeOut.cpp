@@ -6,4 +6,4 @@ FadeOut* FadeOut::create(float duration) {
     return createAutoreleased<FadeOut>(duration, static_cast<std::uint8_t>(0));
 }
 
-}  // namespace engine
+} // namespace engine

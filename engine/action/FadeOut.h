@@ -5,8 +5,8 @@ namespace engine {
 
 // Fades the target's opacity down to 0.
 class FadeOut : public FadeTo {
-public:
+  public:
     static FadeOut* create(float duration);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,4 +9,4 @@ void FiniteTimeAction::setDuration(float duration) {
     _inverseDuration = _duration > 0.0f ? 1.0 / _duration : 0.0;
 }
 
-}  // namespace engine
+} // namespace engine

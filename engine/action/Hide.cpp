@@ -4,10 +4,13 @@
 
 namespace engine {
 
-Hide* Hide::create() { return createAutoreleased<Hide>(); }
-
-void Hide::update(float) {
-    if (_target != nullptr) _target->setVisible(false);
+Hide* Hide::create() {
+    return createAutoreleased<Hide>();
 }
 
-}  // namespace engine
+void Hide::update(float) {
+    if (_target != nullptr)
+        _target->setVisible(false);
+}
+
+} // namespace engine

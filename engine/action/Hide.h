@@ -5,10 +5,10 @@ namespace engine {
 
 // Makes the target invisible.
 class Hide : public ActionInstant {
-public:
+  public:
     static Hide* create();
     bool init() { return true; }
     void update(float t) override;
 };
 
-}  // namespace engine
+} // namespace engine

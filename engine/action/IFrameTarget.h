@@ -6,7 +6,7 @@ class AnimationFrames;
 
 // A node that can show the frames of an animation (a sprite implements it).
 class IFrameTarget {
-public:
+  public:
     virtual ~IFrameTarget() = default;
     // Shows frame `index` (0-based) of the animation.
     virtual void showAnimationFrame(const AnimationFrames& frames, int index) = 0;
@@ -16,4 +16,4 @@ public:
     virtual void restoreSavedFrame() = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -20,13 +20,15 @@ bool JumpBy::init(float duration, const Vec2& delta, float height, int jumps) {
 
 void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    if (target == nullptr) return;
+    if (target == nullptr)
+        return;
     _startPosition = target->getPosition();
     _previousPosition = _startPosition;
 }
 
 void JumpBy::update(float t) {
-    if (_target == nullptr) return;
+    if (_target == nullptr)
+        return;
     // Each hop is a parabola 4h * f * (1 - f) over its share f of the way: it peaks at h
     // halfway through the hop and is back on the line at its end.
     const float hop = std::fmod(t * static_cast<float>(_jumps), 1.0f);
@@ -38,4 +40,4 @@ void JumpBy::update(float t) {
     _previousPosition = _target->getPosition();
 }
 
-}  // namespace engine
+} // namespace engine

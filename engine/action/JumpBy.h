@@ -7,13 +7,13 @@ namespace engine {
 // Moves the target by an offset in `jumps` parabolic hops, each rising `height` above the
 // straight line between start and end. Like MoveBy, outside moves add up with it.
 class JumpBy : public ActionInterval {
-public:
+  public:
     static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
     bool init(float duration, const Vec2& delta, float height, int jumps);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     Vec2 _delta;
     float _height = 0.0f;
     int _jumps = 1;
@@ -21,4 +21,4 @@ protected:
     Vec2 _previousPosition;
 };
 
-}  // namespace engine
+} // namespace engine

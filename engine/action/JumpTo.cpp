@@ -16,7 +16,8 @@ bool JumpTo::init(float duration, const Vec2& position, float height, int jumps)
 
 void JumpTo::startWithTarget(Node* target) {
     JumpBy::startWithTarget(target);
-    if (target != nullptr) _delta = _endPosition - target->getPosition();
+    if (target != nullptr)
+        _delta = _endPosition - target->getPosition();
 }
 
-}  // namespace engine
+} // namespace engine

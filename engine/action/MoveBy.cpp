@@ -16,13 +16,15 @@ bool MoveBy::init(float duration, const Vec2& delta) {
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    if (target == nullptr) return;
+    if (target == nullptr)
+        return;
     _startPosition = target->getPosition();
     _previousPosition = _startPosition;
 }
 
 void MoveBy::update(float t) {
-    if (_target == nullptr) return;
+    if (_target == nullptr)
+        return;
     // Whatever moved the node since our last update (code, another action) is kept.
     const Vec2 current = _target->getPosition();
     _startPosition += current - _previousPosition;
@@ -31,4 +33,4 @@ void MoveBy::update(float t) {
     _previousPosition = _target->getPosition();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -16,7 +16,8 @@ bool MoveTo::init(float duration, const Vec2& position) {
 
 void MoveTo::startWithTarget(Node* target) {
     MoveBy::startWithTarget(target);
-    if (target != nullptr) _delta = _endPosition - target->getPosition();
+    if (target != nullptr)
+        _delta = _endPosition - target->getPosition();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -5,13 +5,13 @@ namespace engine {
 
 // Moves the target to a position over the duration (the offset is taken at start).
 class MoveTo : public MoveBy {
-public:
+  public:
     static MoveTo* create(float duration, const Vec2& position);
     bool init(float duration, const Vec2& position);
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     Vec2 _endPosition;
 };
 
-}  // namespace engine
+} // namespace engine

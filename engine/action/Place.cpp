@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Place* Place::create(const Vec2& position) { return createAutoreleased<Place>(position); }
+Place* Place::create(const Vec2& position) {
+    return createAutoreleased<Place>(position);
+}
 
 bool Place::init(const Vec2& position) {
     _position = position;
@@ -12,7 +14,8 @@ bool Place::init(const Vec2& position) {
 }
 
 void Place::update(float) {
-    if (_target != nullptr) _target->setPosition(_position);
+    if (_target != nullptr)
+        _target->setPosition(_position);
 }
 
-}  // namespace engine
+} // namespace engine

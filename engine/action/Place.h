@@ -6,13 +6,13 @@ namespace engine {
 
 // Sets the target's position at once.
 class Place : public ActionInstant {
-public:
+  public:
     static Place* create(const Vec2& position);
     bool init(const Vec2& position);
     void update(float t) override;
 
-private:
+  private:
     Vec2 _position;
 };
 
-}  // namespace engine
+} // namespace engine

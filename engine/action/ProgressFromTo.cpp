@@ -34,4 +34,4 @@ void ProgressFromTo::update(float t) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-RemoveSelf* RemoveSelf::create(bool cleanup) { return createAutoreleased<RemoveSelf>(cleanup); }
+RemoveSelf* RemoveSelf::create(bool cleanup) {
+    return createAutoreleased<RemoveSelf>(cleanup);
+}
 
 bool RemoveSelf::init(bool cleanup) {
     _cleanup = cleanup;
@@ -12,7 +14,8 @@ bool RemoveSelf::init(bool cleanup) {
 }
 
 void RemoveSelf::update(float) {
-    if (_target != nullptr) _target->removeFromParentAndCleanup(_cleanup);
+    if (_target != nullptr)
+        _target->removeFromParentAndCleanup(_cleanup);
 }
 
-}  // namespace engine
+} // namespace engine

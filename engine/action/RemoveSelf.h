@@ -5,13 +5,13 @@ namespace engine {
 
 // Removes the target from its parent (with cleanup by default) when reached.
 class RemoveSelf : public ActionInstant {
-public:
+  public:
     static RemoveSelf* create(bool cleanup = true);
     bool init(bool cleanup);
     void update(float t) override;
 
-private:
+  private:
     bool _cleanup = true;
 };
 
-}  // namespace engine
+} // namespace engine

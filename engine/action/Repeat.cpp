@@ -9,7 +9,8 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
 }
 
 Repeat::~Repeat() {
-    if (_inner != nullptr) _inner->release();
+    if (_inner != nullptr)
+        _inner->release();
 }
 
 bool Repeat::init(FiniteTimeAction* action, unsigned times) {
@@ -36,7 +37,8 @@ void Repeat::forgetTarget() {
 }
 
 void Repeat::stop() {
-    if (_innerStarted) _inner->stop();
+    if (_innerStarted)
+        _inner->stop();
     _innerStarted = false;
     ActionInterval::stop();
 }
@@ -52,7 +54,8 @@ void Repeat::update(float t) {
         const double passEnd = pass * (_completed + 1);
         if (pass <= 0.0 || time + TIME_EPSILON >= passEnd || t >= 1.0f) {
             _inner->update(1.0f);
-            if (_target == nullptr) return;
+            if (_target == nullptr)
+                return;
             _inner->stop();
             _innerStarted = false;
             ++_completed;
@@ -63,4 +66,4 @@ void Repeat::update(float t) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

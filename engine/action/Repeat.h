@@ -5,7 +5,7 @@ namespace engine {
 
 // Runs an action n times back to back (n * its duration).
 class Repeat : public ActionInterval {
-public:
+  public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     Repeat() = default;
     ~Repeat() override;
@@ -16,11 +16,11 @@ public:
     void forgetTarget() override;
     void update(float t) override;
 
-private:
-    FiniteTimeAction* _inner = nullptr;  // retained
+  private:
+    FiniteTimeAction* _inner = nullptr; // retained
     unsigned _times = 1;
     unsigned _completed = 0;
     bool _innerStarted = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -18,11 +18,13 @@ bool RotateBy::init(float duration, float deltaAngle) {
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    if (target != nullptr) _start = target->getRotation();
+    if (target != nullptr)
+        _start = target->getRotation();
 }
 
 void RotateBy::update(float t) {
-    if (_target != nullptr) _target->setRotation(_start + _delta * t);
+    if (_target != nullptr)
+        _target->setRotation(_start + _delta * t);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -23,14 +23,16 @@ bool ScaleTo::init(float duration, float scaleX, float scaleY) {
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    if (target == nullptr) return;
+    if (target == nullptr)
+        return;
     _startX = target->getScaleX();
     _startY = target->getScaleY();
 }
 
 void ScaleTo::update(float t) {
-    if (_target == nullptr) return;
+    if (_target == nullptr)
+        return;
     _target->setScale(_startX + (_endX - _startX) * t, _startY + (_endY - _startY) * t);
 }
 
-}  // namespace engine
+} // namespace engine

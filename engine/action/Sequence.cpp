@@ -7,14 +7,16 @@ Sequence* Sequence::createWithList(const std::vector<FiniteTimeAction*>& actions
 }
 
 Sequence::~Sequence() {
-    for (const Part& part : _parts) part.action->release();
+    for (const Part& part : _parts)
+        part.action->release();
 }
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     double total = 0.0;
     _parts.reserve(actions.size());
     for (FiniteTimeAction* action : actions) {
-        if (action == nullptr) continue;
+        if (action == nullptr)
+            continue;
         action->retain();
         const double start = total;
         total += action->getDuration();
@@ -53,7 +55,8 @@ void Sequence::stop() {
 }
 
 void Sequence::forgetTarget() {
-    for (const Part& part : _parts) part.action->forgetTarget();
+    for (const Part& part : _parts)
+        part.action->forgetTarget();
     ActionInterval::forgetTarget();
 }
 
@@ -74,16 +77,16 @@ void Sequence::update(float t) {
             // Finish this part (an instant part fires here, at its own time) and move on.
             action->update(1.0f);
             // The part's callback may have stopped this sequence or removed its node.
-            if (_target == nullptr) return;
+            if (_target == nullptr)
+                return;
             action->stop();
             selectPart(_current + 1);
             continue;
         }
-        action->update(static_cast<float>(action->getDuration() > 0.0f
-                                              ? (time - _currentStart) * _currentInverse
-                                              : 1.0));
+        action->update(static_cast<float>(
+            action->getDuration() > 0.0f ? (time - _currentStart) * _currentInverse : 1.0));
         return;
     }
 }
 
-}  // namespace engine
+} // namespace engine

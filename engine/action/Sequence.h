@@ -9,10 +9,9 @@ namespace engine {
 // before it end, even if that falls inside a frame. Null entries are skipped, so the
 // classic trailing nullptr is harmless.
 class Sequence : public ActionInterval {
-public:
+  public:
     // Sequence::create(a, b, c) with any action pointers.
-    template <typename... Actions>
-    static Sequence* create(Actions... actions) {
+    template <typename... Actions> static Sequence* create(Actions... actions) {
         return createWithList({static_cast<FiniteTimeAction*>(actions)...});
     }
     static Sequence* createWithList(const std::vector<FiniteTimeAction*>& actions);
@@ -25,10 +24,10 @@ public:
     void forgetTarget() override;
     void update(float t) override;
 
-private:
+  private:
     struct Part {
-        FiniteTimeAction* action;  // retained
-        double start;              // game time into the sequence where it begins
+        FiniteTimeAction* action; // retained
+        double start;             // game time into the sequence where it begins
         double end;
     };
 
@@ -41,8 +40,8 @@ private:
     double _currentEnd = 0.0;
     double _currentInverse = 0.0;
     bool _currentStarted = false;
-    std::size_t _current = 0;  // first part not finished yet
+    std::size_t _current = 0; // first part not finished yet
     std::vector<Part> _parts;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -4,10 +4,13 @@
 
 namespace engine {
 
-Show* Show::create() { return createAutoreleased<Show>(); }
-
-void Show::update(float) {
-    if (_target != nullptr) _target->setVisible(true);
+Show* Show::create() {
+    return createAutoreleased<Show>();
 }
 
-}  // namespace engine
+void Show::update(float) {
+    if (_target != nullptr)
+        _target->setVisible(true);
+}
+
+} // namespace engine

@@ -5,10 +5,10 @@ namespace engine {
 
 // Makes the target visible.
 class Show : public ActionInstant {
-public:
+  public:
     static Show* create();
     bool init() { return true; }
     void update(float t) override;
 };
 
-}  // namespace engine
+} // namespace engine

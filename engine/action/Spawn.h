@@ -7,9 +7,8 @@ namespace engine {
 
 // Runs its actions together; it lasts as long as the longest one.
 class Spawn : public ActionInterval {
-public:
-    template <typename... Actions>
-    static Spawn* create(Actions... actions) {
+  public:
+    template <typename... Actions> static Spawn* create(Actions... actions) {
         return createWithList({static_cast<FiniteTimeAction*>(actions)...});
     }
     static Spawn* createWithList(const std::vector<FiniteTimeAction*>& actions);
@@ -22,9 +21,9 @@ public:
     void forgetTarget() override;
     void update(float t) override;
 
-private:
-    std::vector<FiniteTimeAction*> _actions;  // retained
+  private:
+    std::vector<FiniteTimeAction*> _actions; // retained
     std::vector<bool> _finished;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -6,15 +6,15 @@ namespace engine {
 
 // Changes the target's colour to an RGB tint over the duration.
 class TintTo : public ActionInterval {
-public:
+  public:
     static TintTo* create(float duration, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
     bool init(float duration, const Color3B& color);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     Color3B _end;
     Color3B _start;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -13,15 +13,20 @@ ArmatureDataManager* ArmatureDataManager::getInstance() {
 
 void ArmatureDataManager::addArmatureFileInfo(const std::string& path) {
     const std::string key = FileUtils::normalize(path);
-    if (!key.empty() && _files.count(key) != 0) return;
+    if (!key.empty() && _files.count(key) != 0)
+        return;
     ArmatureData data;
-    if (!ArmatureReader::readFile(path, data)) return;
-    for (const std::string& sheet : data.sheets) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    if (!ArmatureReader::readFile(path, data))
+        return;
+    for (const std::string& sheet : data.sheets)
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     _files.insert(key);
     addArmatureData(data);
 }
 
-void ArmatureDataManager::addArmatureData(const ArmatureData& data) { _armatures[data.name] = data; }
+void ArmatureDataManager::addArmatureData(const ArmatureData& data) {
+    _armatures[data.name] = data;
+}
 
 const ArmatureData* ArmatureDataManager::getArmatureData(const std::string& name) const {
     const auto it = _armatures.find(name);
@@ -33,4 +38,4 @@ void ArmatureDataManager::removeAll() {
     _files.clear();
 }
 
-}  // namespace engine
+} // namespace engine

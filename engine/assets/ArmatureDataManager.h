@@ -9,7 +9,7 @@ namespace engine {
 
 // The registry of armature files: register an ".ExportJson" once, then create armatures by name.
 class ArmatureDataManager {
-public:
+  public:
     // The process-wide registry.
     static ArmatureDataManager* getInstance();
 
@@ -24,9 +24,9 @@ public:
     // Forgets every armature and registered file (tests).
     void removeAll();
 
-private:
+  private:
     std::map<std::string, ArmatureData> _armatures;
     std::set<std::string> _files;
 };
 
-}  // namespace engine
+} // namespace engine

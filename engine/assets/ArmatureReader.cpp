@@ -54,7 +54,8 @@ bool readString(const json& object, const char* key, std::string& out, std::stri
 bool readInt(const json& object, const char* key, int fallback, int low, int high, int& out,
              std::string& fault) {
     float value = 0.0f;
-    if (!readNumber(object, key, static_cast<float>(fallback), value, fault)) return false;
+    if (!readNumber(object, key, static_cast<float>(fallback), value, fault))
+        return false;
     if (value < static_cast<float>(low) || value > static_cast<float>(high) || value != std::floor(value)) {
         fault = std::string("\"") + key + "\" is not a whole number in range";
         return false;
@@ -96,7 +97,8 @@ bool readKeyFrame(const json& node, int frameCount, ArmatureKeyFrame& key, std::
         fault = "a key frame has no \"frame\"";
         return false;
     }
-    if (!readInt(node, "frame", 0, 0, frameCount, key.frame, fault)) return false;
+    if (!readInt(node, "frame", 0, 0, frameCount, key.frame, fault))
+        return false;
     struct FieldSpec {
         const char* name;
         ArmatureKeyFrame::Field bit;
@@ -111,15 +113,17 @@ bool readKeyFrame(const json& node, int frameCount, ArmatureKeyFrame& key, std::
         {"opacity", ArmatureKeyFrame::Opacity, &ArmatureKeyFrame::opacity},
     };
     for (const FieldSpec& field : kFields) {
-        if (node.find(field.name) == node.end()) continue;
-        if (!readNumber(node, field.name, 0.0f, key.*field.member, fault)) return false;
+        if (node.find(field.name) == node.end())
+            continue;
+        if (!readNumber(node, field.name, 0.0f, key.*field.member, fault))
+            return false;
         key.fields |= field.bit;
     }
     return true;
 }
 
-bool readAnimation(const json& node, const std::set<std::string>& boneNames,
-                   ArmatureAnimationData& animation, std::string& fault) {
+bool readAnimation(const json& node, const std::set<std::string>& boneNames, ArmatureAnimationData& animation,
+                   std::string& fault) {
     if (!node.is_object()) {
         fault = "an animation is not an object";
         return false;
@@ -146,7 +150,8 @@ bool readAnimation(const json& node, const std::set<std::string>& boneNames,
         animation.loop = loop->get<bool>();
     }
     const auto tracks = node.find("tracks");
-    if (tracks == node.end()) return true;
+    if (tracks == node.end())
+        return true;
     if (!tracks->is_object()) {
         fault = "animation \"" + animation.name + "\": \"tracks\" is not an object";
         return false;
@@ -181,7 +186,8 @@ bool readAnimation(const json& node, const std::set<std::string>& boneNames,
 // Every parent must name another bone, and following parents must end at the root.
 bool checkParents(const std::vector<ArmatureBoneData>& bones, std::string& fault) {
     std::map<std::string, std::string> parentOf;
-    for (const ArmatureBoneData& bone : bones) parentOf[bone.name] = bone.parent;
+    for (const ArmatureBoneData& bone : bones)
+        parentOf[bone.name] = bone.parent;
     for (const ArmatureBoneData& bone : bones) {
         std::string current = bone.parent;
         std::size_t steps = 0;
@@ -207,18 +213,21 @@ bool readDocument(const json& root, const std::string& path, ArmatureData& out, 
         return false;
     }
     std::string format;
-    if (!readString(root, "format", format, fault)) return false;
+    if (!readString(root, "format", format, fault))
+        return false;
     if (format != "runner-armature") {
         fault = "\"format\" is not \"runner-armature\"";
         return false;
     }
     int version = 0;
-    if (!readInt(root, "version", 0, 0, 1000000, version, fault)) return false;
+    if (!readInt(root, "version", 0, 0, 1000000, version, fault))
+        return false;
     if (version != 1) {
         fault = "unsupported version " + std::to_string(version);
         return false;
     }
-    if (!readString(root, "name", out.name, fault)) return false;
+    if (!readString(root, "name", out.name, fault))
+        return false;
     if (out.name.empty()) {
         fault = "the armature has no name";
         return false;
@@ -250,7 +259,8 @@ bool readDocument(const json& root, const std::string& path, ArmatureData& out, 
         }
         for (const json& node : *bones) {
             ArmatureBoneData bone;
-            if (!readBone(node, bone, fault)) return false;
+            if (!readBone(node, bone, fault))
+                return false;
             if (!boneNames.insert(bone.name).second) {
                 fault = "two bones are named \"" + bone.name + "\"";
                 return false;
@@ -258,7 +268,8 @@ bool readDocument(const json& root, const std::string& path, ArmatureData& out, 
             out.bones.push_back(std::move(bone));
         }
     }
-    if (!checkParents(out.bones, fault)) return false;
+    if (!checkParents(out.bones, fault))
+        return false;
     if (const auto animations = root.find("animations"); animations != root.end()) {
         if (!animations->is_array()) {
             fault = "\"animations\" is not a list";
@@ -266,7 +277,8 @@ bool readDocument(const json& root, const std::string& path, ArmatureData& out, 
         }
         for (const json& node : *animations) {
             ArmatureAnimationData animation;
-            if (!readAnimation(node, boneNames, animation, fault)) return false;
+            if (!readAnimation(node, boneNames, animation, fault))
+                return false;
             if (out.findAnimation(animation.name) != nullptr) {
                 fault = "two animations are named \"" + animation.name + "\"";
                 return false;
@@ -276,7 +288,7 @@ bool readDocument(const json& root, const std::string& path, ArmatureData& out, 
     }
     return true;
 }
-}  // namespace
+} // namespace
 
 bool ArmatureReader::parse(const char* data, std::size_t size, const std::string& path, ArmatureData& out) {
     out = ArmatureData{};
@@ -299,8 +311,9 @@ bool ArmatureReader::parse(const char* data, std::size_t size, const std::string
 bool ArmatureReader::readFile(const std::string& path, ArmatureData& out) {
     out = ArmatureData{};
     std::vector<unsigned char> bytes;
-    if (!FileUtils::getInstance()->getData(path, bytes)) return false;
+    if (!FileUtils::getInstance()->getData(path, bytes))
+        return false;
     return parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), path, out);
 }
 
-}  // namespace engine
+} // namespace engine

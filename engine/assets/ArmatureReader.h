@@ -8,7 +8,7 @@ namespace engine {
 
 // Reads our ".ExportJson" armature files (format "runner-armature", version 1).
 class ArmatureReader {
-public:
+  public:
     // Parses a file held in memory; `path` (relative to the root) names it in log lines and
     // anchors its sheet paths. On a fault logs one line naming the file and the fault, leaves
     // `out` empty and returns false.
@@ -17,4 +17,4 @@ public:
     static bool readFile(const std::string& path, ArmatureData& out);
 };
 
-}  // namespace engine
+} // namespace engine

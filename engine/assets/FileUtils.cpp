@@ -14,7 +14,7 @@ namespace {
 // Anything larger than this is not one of our assets; refusing it keeps a broken or hostile
 // file from exhausting memory.
 constexpr long kMaxAssetBytes = 64L * 1024 * 1024;
-}  // namespace
+} // namespace
 
 FileUtils* FileUtils::getInstance() {
     static FileUtils instance;
@@ -23,23 +23,29 @@ FileUtils* FileUtils::getInstance() {
 
 void FileUtils::setAssetRoot(const std::string& directory) {
     _root = directory.empty() ? std::string(".") : directory;
-    while (_root.size() > 1 && _root.back() == '/') _root.pop_back();
+    while (_root.size() > 1 && _root.back() == '/')
+        _root.pop_back();
     _reported.clear();
 }
 
 std::string FileUtils::normalize(const std::string& relativePath) {
-    if (relativePath.empty() || relativePath[0] == '/' || relativePath[0] == '\\') return {};
-    if (relativePath.find('\0') != std::string::npos) return {};
+    if (relativePath.empty() || relativePath[0] == '/' || relativePath[0] == '\\')
+        return {};
+    if (relativePath.find('\0') != std::string::npos)
+        return {};
     // A drive letter ("C:") is as absolute as a leading slash.
-    if (relativePath.size() >= 2 && relativePath[1] == ':') return {};
+    if (relativePath.size() >= 2 && relativePath[1] == ':')
+        return {};
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (start <= relativePath.size()) {
         std::size_t end = relativePath.find_first_of("/\\", start);
-        if (end == std::string::npos) end = relativePath.size();
+        if (end == std::string::npos)
+            end = relativePath.size();
         const std::string part = relativePath.substr(start, end - start);
         if (part == "..") {
-            if (parts.empty()) return {};
+            if (parts.empty())
+                return {};
             parts.pop_back();
         } else if (!part.empty() && part != ".") {
             parts.push_back(part);
@@ -48,7 +54,8 @@ std::string FileUtils::normalize(const std::string& relativePath) {
     }
     std::string result;
     for (const std::string& part : parts) {
-        if (!result.empty()) result += '/';
+        if (!result.empty())
+            result += '/';
         result += part;
     }
     return result;
@@ -60,10 +67,13 @@ std::string FileUtils::directoryOf(const std::string& path) {
 }
 
 std::string FileUtils::resolveRelative(const std::string& baseDirectory, const std::string& relative) {
-    if (relative.empty() || relative[0] == '/' || relative[0] == '\\') return {};
-    if (baseDirectory.empty()) return normalize(relative);
+    if (relative.empty() || relative[0] == '/' || relative[0] == '\\')
+        return {};
+    if (baseDirectory.empty())
+        return normalize(relative);
     std::string joined = baseDirectory;
-    if (joined.back() != '/') joined += '/';
+    if (joined.back() != '/')
+        joined += '/';
     return normalize(joined + relative);
 }
 
@@ -76,8 +86,8 @@ void FileUtils::reportOnce(const std::string& path, const char* fault) {
 std::string FileUtils::fullPathFor(const std::string& relativePath) {
     const std::string clean = normalize(relativePath);
     if (clean.empty()) {
-        reportOnce(relativePath, relativePath.empty() ? "empty asset path"
-                                                      : "refused: absolute or outside the asset root");
+        reportOnce(relativePath,
+                   relativePath.empty() ? "empty asset path" : "refused: absolute or outside the asset root");
         return {};
     }
     return _root + "/" + clean;
@@ -85,7 +95,8 @@ std::string FileUtils::fullPathFor(const std::string& relativePath) {
 
 bool FileUtils::isFileExist(const std::string& relativePath) const {
     const std::string clean = normalize(relativePath);
-    if (clean.empty()) return false;
+    if (clean.empty())
+        return false;
     struct stat info {};
     return ::stat((_root + "/" + clean).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
@@ -93,7 +104,8 @@ bool FileUtils::isFileExist(const std::string& relativePath) const {
 bool FileUtils::getData(const std::string& relativePath, std::vector<unsigned char>& out) {
     out.clear();
     const std::string full = fullPathFor(relativePath);
-    if (full.empty()) return false;
+    if (full.empty())
+        return false;
     struct stat info {};
     if (::stat(full.c_str(), &info) != 0) {
         reportOnce(relativePath, "missing asset");
@@ -131,4 +143,4 @@ bool FileUtils::getString(const std::string& relativePath, std::string& out) {
     return ok;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 // host sets. Absolute paths and paths that climb out of the root are refused, so a map or a
 // particle file can never make the game read elsewhere on the device.
 class FileUtils {
-public:
+  public:
     // The process-wide instance.
     static FileUtils* getInstance();
 
@@ -40,7 +40,7 @@ public:
     // Forgets which paths were already reported (tests).
     void resetReported() { _reported.clear(); }
 
-private:
+  private:
     // Logs `fault` for `path` unless this path was reported before.
     void reportOnce(const std::string& path, const char* fault);
 
@@ -48,4 +48,4 @@ private:
     std::set<std::string> _reported;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -27,13 +27,15 @@ bool pngChunksFit(const std::uint8_t* data, std::size_t size) {
         const std::uint32_t length = static_cast<std::uint32_t>(data[offset]) << 24 |
                                      static_cast<std::uint32_t>(data[offset + 1]) << 16 |
                                      static_cast<std::uint32_t>(data[offset + 2]) << 8 | data[offset + 3];
-        if (size - offset < 12 || length > size - offset - 12) return false;
-        if (std::memcmp(data + offset + 4, "IEND", 4) == 0) return true;
+        if (size - offset < 12 || length > size - offset - 12)
+            return false;
+        if (std::memcmp(data + offset + 4, "IEND", 4) == 0)
+            return true;
         offset += 12 + length;
     }
     return true;
 }
-}  // namespace
+} // namespace
 
 bool ImageDecoder::decode(const std::uint8_t* data, std::size_t size, const std::string& name,
                           DecodedImage& out) {
@@ -92,4 +94,4 @@ DecodedImage ImageDecoder::placeholder(int width, int height) {
     return image;
 }
 
-}  // namespace engine
+} // namespace engine

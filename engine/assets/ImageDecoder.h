@@ -15,7 +15,7 @@ struct DecodedImage {
 
 // Decodes PNG and JPEG files with stb_image.
 class ImageDecoder {
-public:
+  public:
     // Largest side we accept: the biggest sheet we ship is far smaller, and the bound stops a
     // crafted header from asking for gigabytes before a single pixel is read.
     static constexpr int kMaxSide = 4096;
@@ -28,4 +28,4 @@ public:
     static DecodedImage placeholder(int width = 32, int height = 32);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 float number(const ValueMap& map, const char* key, float fallback = 0.0f) {
     const auto it = map.find(key);
-    if (it == map.end()) return fallback;
+    if (it == map.end())
+        return fallback;
     const float value = it->second.asFloat();
     return std::isfinite(value) ? value : fallback;
 }
@@ -22,19 +23,22 @@ std::uint32_t blendFactor(const ValueMap& map, const char* key, std::uint32_t fa
     return value >= 0.0f && value <= 65535.0f ? static_cast<std::uint32_t>(value) : fallback;
 }
 
-bool has(const ValueMap& map, const char* key) { return map.find(key) != map.end(); }
+bool has(const ValueMap& map, const char* key) {
+    return map.find(key) != map.end();
+}
 
 Color4F color(const ValueMap& map, const char* prefix, float fallback) {
     const std::string p(prefix);
     return Color4F{number(map, (p + "Red").c_str(), fallback), number(map, (p + "Green").c_str(), fallback),
                    number(map, (p + "Blue").c_str(), fallback), number(map, (p + "Alpha").c_str(), fallback)};
 }
-}  // namespace
+} // namespace
 
 bool ParticleData::fromDictionary(const ValueMap& d, const std::string& path, ParticleData& out) {
     out = ParticleData{};
     if (!has(d, "maxParticles") || !has(d, "particleLifespan")) {
-        log(LogLevel::Error, "%s: not a particle description (no maxParticles or particleLifespan)", path.c_str());
+        log(LogLevel::Error, "%s: not a particle description (no maxParticles or particleLifespan)",
+            path.c_str());
         return false;
     }
     const float requested = number(d, "maxParticles");
@@ -71,7 +75,8 @@ bool ParticleData::fromDictionary(const ValueMap& d, const std::string& path, Pa
     // The editor writes these two variances under short names; accept the long ones too.
     out.radialAccelVar = number(d, "radialAccelVariance", number(d, "radialAccelerationVariance"));
     out.tangentialAccel = number(d, "tangentialAcceleration");
-    out.tangentialAccelVar = number(d, "tangentialAccelVariance", number(d, "tangentialAccelerationVariance"));
+    out.tangentialAccelVar =
+        number(d, "tangentialAccelVariance", number(d, "tangentialAccelerationVariance"));
     out.startRadius = number(d, "maxRadius");
     out.startRadiusVar = number(d, "maxRadiusVariance");
     out.endRadius = number(d, "minRadius");
@@ -86,7 +91,8 @@ bool ParticleData::fromDictionary(const ValueMap& d, const std::string& path, Pa
     if (texture != d.end() && !texture->second.asString().empty()) {
         const std::string name = texture->second.asString();
         FileUtils* files = FileUtils::getInstance();
-        const std::string besideFile = FileUtils::resolveRelative(FileUtils::directoryOf(FileUtils::normalize(path)), name);
+        const std::string besideFile =
+            FileUtils::resolveRelative(FileUtils::directoryOf(FileUtils::normalize(path)), name);
         if (!besideFile.empty() && files->isFileExist(besideFile)) {
             out.texturePath = besideFile;
         } else {
@@ -99,4 +105,4 @@ bool ParticleData::fromDictionary(const ValueMap& d, const std::string& path, Pa
     return true;
 }
 
-}  // namespace engine
+} // namespace engine

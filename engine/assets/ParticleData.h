@@ -14,13 +14,13 @@ struct ParticleData {
     enum class EmitterType { Gravity = 0, Radius = 1 };
 
     int maxParticles = 0;
-    float duration = -1.0f;  // seconds; -1 emits for ever
-    float emissionRate = 0.0f;  // particles a second
+    float duration = -1.0f;    // seconds; -1 emits for ever
+    float emissionRate = 0.0f; // particles a second
     EmitterType emitterType = EmitterType::Gravity;
-    float angle = 0.0f, angleVar = 0.0f;  // degrees, counter-clockwise from +x
+    float angle = 0.0f, angleVar = 0.0f; // degrees, counter-clockwise from +x
     float life = 0.0f, lifeVar = 0.0f;
     float startSize = 0.0f, startSizeVar = 0.0f;
-    float endSize = -1.0f, endSizeVar = 0.0f;  // -1: keep the start size
+    float endSize = -1.0f, endSizeVar = 0.0f; // -1: keep the start size
     float startSpin = 0.0f, startSpinVar = 0.0f;
     float endSpin = 0.0f, endSpinVar = 0.0f;
     Vec2 sourcePosition, sourcePositionVar;
@@ -33,8 +33,8 @@ struct ParticleData {
     float radialAccel = 0.0f, radialAccelVar = 0.0f;
     float tangentialAccel = 0.0f, tangentialAccelVar = 0.0f;
     // Radius emitters.
-    float startRadius = 0.0f, startRadiusVar = 0.0f;  // maxRadius
-    float endRadius = 0.0f, endRadiusVar = 0.0f;      // minRadius
+    float startRadius = 0.0f, startRadiusVar = 0.0f; // maxRadius
+    float endRadius = 0.0f, endRadiusVar = 0.0f;     // minRadius
     float rotatePerSecond = 0.0f, rotatePerSecondVar = 0.0f;
     // Picture path relative to the asset root (empty when none could be resolved).
     std::string texturePath;
@@ -48,4 +48,4 @@ struct ParticleData {
     static bool fromDictionary(const ValueMap& dictionary, const std::string& path, ParticleData& out);
 };
 
-}  // namespace engine
+} // namespace engine

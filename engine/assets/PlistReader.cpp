@@ -21,7 +21,8 @@ bool convertDict(const pugi::xml_node& node, int depth, Value& out, std::string&
     std::string pendingKey;
     bool haveKey = false;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element) continue;
+        if (child.type() != pugi::node_element)
+            continue;
         if (std::strcmp(child.name(), "key") == 0) {
             pendingKey = child.child_value();
             haveKey = true;
@@ -32,7 +33,8 @@ bool convertDict(const pugi::xml_node& node, int depth, Value& out, std::string&
             return false;
         }
         Value value;
-        if (!convert(child, depth + 1, value, fault)) return false;
+        if (!convert(child, depth + 1, value, fault))
+            return false;
         map[pendingKey] = std::move(value);
         haveKey = false;
     }
@@ -46,13 +48,16 @@ bool convert(const pugi::xml_node& node, int depth, Value& out, std::string& fau
         return false;
     }
     const char* name = node.name();
-    if (std::strcmp(name, "dict") == 0) return convertDict(node, depth, out, fault);
+    if (std::strcmp(name, "dict") == 0)
+        return convertDict(node, depth, out, fault);
     if (std::strcmp(name, "array") == 0) {
         ValueVector list;
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element) continue;
+            if (child.type() != pugi::node_element)
+                continue;
             Value value;
-            if (!convert(child, depth + 1, value, fault)) return false;
+            if (!convert(child, depth + 1, value, fault))
+                return false;
             list.push_back(std::move(value));
         }
         out = Value(std::move(list));
@@ -82,7 +87,7 @@ bool convert(const pugi::xml_node& node, int depth, Value& out, std::string& fau
     fault = std::string("unknown element <") + name + ">";
     return false;
 }
-}  // namespace
+} // namespace
 
 bool PlistReader::parse(const char* data, std::size_t size, const std::string& name, ValueMap& out) {
     out.clear();
@@ -113,9 +118,10 @@ bool PlistReader::parse(const char* data, std::size_t size, const std::string& n
 ValueMap PlistReader::readFile(const std::string& relativePath) {
     ValueMap result;
     std::vector<unsigned char> bytes;
-    if (!FileUtils::getInstance()->getData(relativePath, bytes)) return result;
+    if (!FileUtils::getInstance()->getData(relativePath, bytes))
+        return result;
     parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), relativePath, result);
     return result;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 // Reads XML property lists (sprite-sheet frame lists, particle descriptions) into Values:
 // dict -> map, array -> list, string, integer, real, true/false.
 class PlistReader {
-public:
+  public:
     // Parses a property list held in memory. On failure logs one line naming `name` and the
     // fault and returns false; `out` is then an empty map.
     static bool parse(const char* data, std::size_t size, const std::string& name, ValueMap& out);
@@ -17,4 +17,4 @@ public:
     static ValueMap readFile(const std::string& relativePath);
 };
 
-}  // namespace engine
+} // namespace engine

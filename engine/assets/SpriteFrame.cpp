@@ -19,7 +19,8 @@ SpriteFrame* SpriteFrame::create(const std::string& path, const Rect& rect) {
 
 bool SpriteFrame::init(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset,
                        const Size& originalSize) {
-    if (texture == nullptr) return false;
+    if (texture == nullptr)
+        return false;
     _texture = texture;
     _rect = rect;
     _rotated = rotated;
@@ -28,4 +29,4 @@ bool SpriteFrame::init(Texture* texture, const Rect& rect, bool rotated, const V
     return true;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 // size as shown, before any rotation in the sheet), whether the sheet stores it turned 90
 // degrees clockwise, and the trim offset and untrimmed size the sprite lays it out with.
 class SpriteFrame : public Ref {
-public:
+  public:
     // A frame of the whole rectangle `rect` of `texture`, untrimmed.
     static SpriteFrame* createWithTexture(Texture* texture, const Rect& rect);
     // A frame with trimming: `offset` moves the region's centre from the untrimmed centre
@@ -33,7 +33,7 @@ public:
     SpriteFrame() = default;
     bool init(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
 
-private:
+  private:
     RefPtr<Texture> _texture;
     Rect _rect;
     bool _rotated = false;
@@ -41,4 +41,4 @@ private:
     Size _originalSize;
 };
 
-}  // namespace engine
+} // namespace engine

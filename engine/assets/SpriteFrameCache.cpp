@@ -59,7 +59,7 @@ Rect clampToTexture(const Rect& rect, bool rotated, const Texture& texture) {
     const float h = std::clamp(height, 0.0f, texture.getHeight() - y);
     return rotated ? Rect(x, y, h, w) : Rect(x, y, w, h);
 }
-}  // namespace
+} // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
     static SpriteFrameCache instance;
@@ -72,12 +72,15 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath) {
     const std::string key = FileUtils::normalize(plistPath);
-    if (!key.empty() && _loadedFiles.count(key) != 0) return;
+    if (!key.empty() && _loadedFiles.count(key) != 0)
+        return;
     const ValueMap dictionary = PlistReader::readFile(plistPath);
-    if (dictionary.empty()) return;
+    if (dictionary.empty())
+        return;
     std::string picture = texturePath;
     if (picture.empty()) {
-        const ValueMap& metadata = dictionary.count("metadata") ? dictionary.at("metadata").asValueMap() : ValueMap{};
+        const ValueMap& metadata =
+            dictionary.count("metadata") ? dictionary.at("metadata").asValueMap() : ValueMap{};
         const Value* named = find(metadata, "textureFileName");
         if (named != nullptr && !named->asString().empty()) {
             picture = FileUtils::resolveRelative(FileUtils::directoryOf(key), named->asString());
@@ -92,7 +95,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, con
 
 void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary, Texture* texture,
                                                      const std::string& name) {
-    if (texture == nullptr) return;
+    if (texture == nullptr)
+        return;
     const Value* frames = find(dictionary, "frames");
     if (frames == nullptr || frames->getType() != Value::Type::Map) {
         log(LogLevel::Error, "%s: sheet has no \"frames\" dictionary", name.c_str());
@@ -108,16 +112,20 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary,
         if (const Value* box = find(frame, "frame")) {
             // The common layout: frame, offset, rotated, sourceSize.
             rect = rectFrom(*box);
-            if (const Value* v = find(frame, "offset")) offset = pointFrom(*v);
-            if (const Value* v = find(frame, "rotated")) rotated = v->asBool();
+            if (const Value* v = find(frame, "offset"))
+                offset = pointFrom(*v);
+            if (const Value* v = find(frame, "rotated"))
+                rotated = v->asBool();
             const Vec2 size = find(frame, "sourceSize") ? pointFrom(*find(frame, "sourceSize"))
                                                         : Vec2(rect.size.width, rect.size.height);
             original = Size(size.x, size.y);
         } else if (const Value* box = find(frame, "textureRect")) {
             // The newer layout names the same things differently.
             rect = rectFrom(*box);
-            if (const Value* v = find(frame, "spriteOffset")) offset = pointFrom(*v);
-            if (const Value* v = find(frame, "textureRotated")) rotated = v->asBool();
+            if (const Value* v = find(frame, "spriteOffset"))
+                offset = pointFrom(*v);
+            if (const Value* v = find(frame, "textureRotated"))
+                rotated = v->asBool();
             const Vec2 size = find(frame, "spriteSourceSize") ? pointFrom(*find(frame, "spriteSourceSize"))
                                                               : Vec2(rect.size.width, rect.size.height);
             original = Size(size.x, size.y);
@@ -131,19 +139,22 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary,
             log(LogLevel::Error, "%s: frame \"%s\" reaches outside its %dx%d picture", name.c_str(),
                 frameName.c_str(), texture->getWidth(), texture->getHeight());
         }
-        if (original.width <= 0.0f || original.height <= 0.0f) original = inside.size;
+        if (original.width <= 0.0f || original.height <= 0.0f)
+            original = inside.size;
         addSpriteFrame(SpriteFrame::createWithTexture(texture, inside, rotated, offset, original), frameName);
     }
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& frameName) {
-    if (frame == nullptr) return;
+    if (frame == nullptr)
+        return;
     _frames[frameName] = frame;
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& frameName) {
     const auto it = _frames.find(frameName);
-    if (it != _frames.end()) return it->second.get();
+    if (it != _frames.end())
+        return it->second.get();
     if (_reportedMissing.insert(frameName).second) {
         log(LogLevel::Error, "sprite frame \"%s\": not in any loaded sheet", frameName.c_str());
     }
@@ -160,4 +171,4 @@ void SpriteFrameCache::removeSpriteFrames() {
     _reportedMissing.clear();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 // Sprite-sheet frames by name. Names are global: a later sheet that reuses a name replaces
 // the earlier frame.
 class SpriteFrameCache {
-public:
+  public:
     // The process-wide cache.
     static SpriteFrameCache* getInstance();
 
@@ -37,10 +37,10 @@ public:
     void removeSpriteFrames();
     std::size_t size() const { return _frames.size(); }
 
-private:
+  private:
     std::map<std::string, RefPtr<SpriteFrame>> _frames;
     std::set<std::string> _loadedFiles;
     std::set<std::string> _reportedMissing;
 };
 
-}  // namespace engine
+} // namespace engine

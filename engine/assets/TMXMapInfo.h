@@ -33,27 +33,27 @@ struct TMXLayerInfo {
     int height = 0;
     bool visible = true;
     float opacity = 1.0f;
-    std::vector<std::uint32_t> gids;  // width * height entries, row-major
+    std::vector<std::uint32_t> gids; // width * height entries, row-major
     ValueMap properties;
 };
 
 // An object group: each object a property map (see TMXReader for the keys).
 struct TMXObjectGroupInfo {
     std::string name;
-    std::vector<ValueMap> objects;  // in file order
+    std::vector<ValueMap> objects; // in file order
     ValueMap properties;
 };
 
 // A whole map.
 struct TMXMapInfo {
-    int width = 0;   // in tiles
-    int height = 0;  // in tiles
+    int width = 0;  // in tiles
+    int height = 0; // in tiles
     int tileWidth = 0;
     int tileHeight = 0;
     std::vector<TMXTilesetInfo> tilesets;
-    std::vector<TMXLayerInfo> layers;  // in file (drawing) order
+    std::vector<TMXLayerInfo> layers; // in file (drawing) order
     std::vector<TMXObjectGroupInfo> objectGroups;
     ValueMap properties;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -27,9 +27,12 @@ struct ReadContext {
 };
 
 Value propertyValue(const char* type, const char* value) {
-    if (std::strcmp(type, "int") == 0) return Value(Value(std::string(value)).asInt());
-    if (std::strcmp(type, "float") == 0) return Value(Value(std::string(value)).asDouble());
-    if (std::strcmp(type, "bool") == 0) return Value(std::strcmp(value, "true") == 0 || std::strcmp(value, "1") == 0);
+    if (std::strcmp(type, "int") == 0)
+        return Value(Value(std::string(value)).asInt());
+    if (std::strcmp(type, "float") == 0)
+        return Value(Value(std::string(value)).asDouble());
+    if (std::strcmp(type, "bool") == 0)
+        return Value(std::strcmp(value, "true") == 0 || std::strcmp(value, "1") == 0);
     return Value(std::string(value));
 }
 
@@ -41,19 +44,22 @@ void readProperties(const pugi::xml_node& owner, ValueMap& into) {
         const char* value = nullptr;
         for (pugi::xml_attribute attribute : property.attributes()) {
             const char* key = attribute.name();
-            if (std::strcmp(key, "name") == 0) name = attribute.value();
-            else if (std::strcmp(key, "type") == 0) type = attribute.value();
-            else if (std::strcmp(key, "value") == 0) value = attribute.value();
+            if (std::strcmp(key, "name") == 0)
+                name = attribute.value();
+            else if (std::strcmp(key, "type") == 0)
+                type = attribute.value();
+            else if (std::strcmp(key, "value") == 0)
+                value = attribute.value();
         }
         // Multi-line string properties keep their text as the element's content.
         into.insert_or_assign(name, propertyValue(type, value != nullptr ? value : property.child_value()));
     }
 }
 
-int boundedInt(const pugi::xml_node& node, const char* name, int fallback, int low, int high,
-               bool& ok) {
+int boundedInt(const pugi::xml_node& node, const char* name, int fallback, int low, int high, bool& ok) {
     pugi::xml_attribute attribute = node.attribute(name);
-    if (!attribute) return fallback;
+    if (!attribute)
+        return fallback;
     const long long value = attribute.as_llong(fallback);
     if (value < low || value > high) {
         ok = false;
@@ -100,7 +106,8 @@ bool readTileset(ReadContext& context, const pugi::xml_node& node) {
     tileset.firstGid = static_cast<std::uint32_t>(firstGid);
     const std::string source = node.attribute("source").as_string();
     if (source.empty()) {
-        if (!readTilesetBody(context, node, context.mapDirectory, tileset)) return false;
+        if (!readTilesetBody(context, node, context.mapDirectory, tileset))
+            return false;
         context.map.tilesets.push_back(std::move(tileset));
         return true;
     }
@@ -108,8 +115,8 @@ bool readTileset(ReadContext& context, const pugi::xml_node& node) {
     const std::string tsxPath = FileUtils::resolveRelative(context.mapDirectory, source);
     std::string text;
     if (tsxPath.empty()) {
-        log(LogLevel::Error, "%s: tileset file \"%s\" is outside the asset root",
-            context.mapPath.c_str(), source.c_str());
+        log(LogLevel::Error, "%s: tileset file \"%s\" is outside the asset root", context.mapPath.c_str(),
+            source.c_str());
     } else if (context.loadFile && context.loadFile(tsxPath, text)) {
         pugi::xml_document document;
         const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
@@ -140,7 +147,8 @@ bool readLayer(ReadContext& context, const pugi::xml_node& node) {
     }
     layer.visible = node.attribute("visible").as_int(1) != 0;
     layer.opacity = node.attribute("opacity").as_float(1.0f);
-    if (!(layer.opacity >= 0.0f && layer.opacity <= 1.0f)) layer.opacity = 1.0f;
+    if (!(layer.opacity >= 0.0f && layer.opacity <= 1.0f))
+        layer.opacity = 1.0f;
     readProperties(node, layer.properties);
 
     pugi::xml_node data = node.child("data");
@@ -162,8 +170,7 @@ bool readLayer(ReadContext& context, const pugi::xml_node& node) {
         }
     } else {
         std::string fault;
-        if (!TileDataDecoder::decode(data.child_value(), encoding,
-                                     data.attribute("compression").as_string(),
+        if (!TileDataDecoder::decode(data.child_value(), encoding, data.attribute("compression").as_string(),
                                      static_cast<std::size_t>(count), layer.gids, fault)) {
             context.fault = "layer \"" + layer.name + "\": " + fault;
             return false;
@@ -186,17 +193,27 @@ void readObjectGroup(ReadContext& context, const pugi::xml_node& node) {
         pugi::xml_attribute gid, id, rotation;
         for (pugi::xml_attribute attribute : object.attributes()) {
             const char* key = attribute.name();
-            if (std::strcmp(key, "x") == 0) x = attribute.as_double();
-            else if (std::strcmp(key, "y") == 0) y = attribute.as_double();
-            else if (std::strcmp(key, "width") == 0) width = attribute.as_double();
-            else if (std::strcmp(key, "height") == 0) height = attribute.as_double();
-            else if (std::strcmp(key, "name") == 0) name = attribute.value();
-            else if (std::strcmp(key, "type") == 0) type = attribute.value();
+            if (std::strcmp(key, "x") == 0)
+                x = attribute.as_double();
+            else if (std::strcmp(key, "y") == 0)
+                y = attribute.as_double();
+            else if (std::strcmp(key, "width") == 0)
+                width = attribute.as_double();
+            else if (std::strcmp(key, "height") == 0)
+                height = attribute.as_double();
+            else if (std::strcmp(key, "name") == 0)
+                name = attribute.value();
+            else if (std::strcmp(key, "type") == 0)
+                type = attribute.value();
             // Newer Tiled versions write the type as "class".
-            else if (std::strcmp(key, "class") == 0) typeClass = attribute.value();
-            else if (std::strcmp(key, "gid") == 0) gid = attribute;
-            else if (std::strcmp(key, "id") == 0) id = attribute;
-            else if (std::strcmp(key, "rotation") == 0) rotation = attribute;
+            else if (std::strcmp(key, "class") == 0)
+                typeClass = attribute.value();
+            else if (std::strcmp(key, "gid") == 0)
+                gid = attribute;
+            else if (std::strcmp(key, "id") == 0)
+                id = attribute;
+            else if (std::strcmp(key, "rotation") == 0)
+                rotation = attribute;
         }
         // Tiled measures y down from the map's top edge to a rectangle's top edge, but to a
         // tile object's bottom edge; we want the lower-left corner with y up.
@@ -209,8 +226,10 @@ void readObjectGroup(ReadContext& context, const pugi::xml_node& node) {
         values.emplace("name", Value(name));
         values.emplace("type", Value(type != nullptr ? type : typeClass));
         values.emplace("id", Value(id.as_int(0)));
-        if (rotation) values.emplace("rotation", Value(rotation.as_double()));
-        if (gid) values.emplace("gid", Value(static_cast<int>(gid.as_uint() & ~TileDataDecoder::kFlipFlags)));
+        if (rotation)
+            values.emplace("rotation", Value(rotation.as_double()));
+        if (gid)
+            values.emplace("gid", Value(static_cast<int>(gid.as_uint() & ~TileDataDecoder::kFlipFlags)));
         readProperties(object, values);
         group.objects.push_back(std::move(values));
     }
@@ -225,13 +244,16 @@ bool readChildren(ReadContext& context, const pugi::xml_node& parent, int depth)
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
         const char* name = child.name();
         if (std::strcmp(name, "tileset") == 0) {
-            if (!readTileset(context, child)) return false;
+            if (!readTileset(context, child))
+                return false;
         } else if (std::strcmp(name, "layer") == 0) {
-            if (!readLayer(context, child)) return false;
+            if (!readLayer(context, child))
+                return false;
         } else if (std::strcmp(name, "objectgroup") == 0) {
             readObjectGroup(context, child);
         } else if (std::strcmp(name, "group") == 0) {
-            if (!readChildren(context, child, depth + 1)) return false;
+            if (!readChildren(context, child, depth + 1))
+                return false;
         }
     }
     return true;
@@ -260,10 +282,10 @@ bool readMap(ReadContext& context, const pugi::xml_node& root) {
     readProperties(root, map.properties);
     return readChildren(context, root, 0);
 }
-}  // namespace
+} // namespace
 
-bool TMXReader::parse(const char* data, std::size_t size, const std::string& mapPath,
-                      TMXMapInfo& out, const FileLoader& loadFile) {
+bool TMXReader::parse(const char* data, std::size_t size, const std::string& mapPath, TMXMapInfo& out,
+                      const FileLoader& loadFile) {
     out = TMXMapInfo{};
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(data, size);
@@ -289,11 +311,12 @@ bool TMXReader::parse(const char* data, std::size_t size, const std::string& map
 bool TMXReader::readFile(const std::string& mapPath, TMXMapInfo& out) {
     out = TMXMapInfo{};
     std::string text;
-    if (!FileUtils::getInstance()->getString(mapPath, text)) return false;
+    if (!FileUtils::getInstance()->getString(mapPath, text))
+        return false;
     const FileLoader loader = [](const std::string& path, std::string& content) {
         return FileUtils::getInstance()->getString(path, content);
     };
     return parse(text.data(), text.size(), mapPath, out, loader);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -29,7 +29,8 @@ std::vector<std::uint32_t> decodeUtf8(const std::string& text) {
             continue;
         }
         std::uint32_t value = length == 1 ? c : c & (0x7F >> length);
-        for (int k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        for (int k = 1; k < length; ++k)
+            value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         codepoints.push_back(value);
         i += static_cast<std::size_t>(length);
     }
@@ -40,7 +41,7 @@ struct Line {
     std::vector<std::uint32_t> codepoints;
     float width = 0.0f;
 };
-}  // namespace
+} // namespace
 
 TextRasterizer& TextRasterizer::getInstance() {
     static TextRasterizer instance;
@@ -48,29 +49,39 @@ TextRasterizer& TextRasterizer::getInstance() {
 }
 
 bool TextRasterizer::loadFont() {
-    if (_tried) return _loaded;
+    if (_tried)
+        return _loaded;
     _tried = true;
     std::FILE* file = std::fopen(RUNNER_FONT_PATH, "rb");
     if (file != nullptr) {
         unsigned char buffer[65536];
         std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) _fontData.insert(_fontData.end(), buffer, buffer + got);
+        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            _fontData.insert(_fontData.end(), buffer, buffer + got);
         std::fclose(file);
     }
     _fontInfo.assign(sizeof(stbtt_fontinfo), 0);
     auto* info = reinterpret_cast<stbtt_fontinfo*>(_fontInfo.data());
     _loaded = !_fontData.empty() &&
               stbtt_InitFont(info, _fontData.data(), stbtt_GetFontOffsetForIndex(_fontData.data(), 0)) != 0;
-    if (!_loaded) log(LogLevel::Error, "%s: cannot read the label font; labels stay blank", RUNNER_FONT_PATH);
+    if (!_loaded)
+        log(LogLevel::Error, "%s: cannot read the label font; labels stay blank", RUNNER_FONT_PATH);
     return _loaded;
 }
 
-bool TextRasterizer::hasFont() { return loadFont(); }
+bool TextRasterizer::hasFont() {
+    return loadFont();
+}
 
 bool TextRasterizer::rasterize(const Request& request, DecodedImage& out) {
-    const float fontSize = std::isfinite(request.fontSize) ? std::clamp(request.fontSize, 1.0f, 512.0f) : 12.0f;
-    const float boxWidth = std::isfinite(request.dimensions.width) ? std::clamp(request.dimensions.width, 0.0f, float(kMaxSide)) : 0.0f;
-    const float boxHeight = std::isfinite(request.dimensions.height) ? std::clamp(request.dimensions.height, 0.0f, float(kMaxSide)) : 0.0f;
+    const float fontSize =
+        std::isfinite(request.fontSize) ? std::clamp(request.fontSize, 1.0f, 512.0f) : 12.0f;
+    const float boxWidth = std::isfinite(request.dimensions.width)
+                               ? std::clamp(request.dimensions.width, 0.0f, float(kMaxSide))
+                               : 0.0f;
+    const float boxHeight = std::isfinite(request.dimensions.height)
+                                ? std::clamp(request.dimensions.height, 0.0f, float(kMaxSide))
+                                : 0.0f;
     if (!loadFont()) {
         out = ImageDecoder::placeholder(std::max(1, int(boxWidth)), std::max(1, int(boxHeight)));
         std::fill(out.pixels.begin(), out.pixels.end(), 0);
@@ -85,7 +96,9 @@ bool TextRasterizer::rasterize(const Request& request, DecodedImage& out) {
     auto advanceOf = [&](std::uint32_t codepoint, std::uint32_t next) {
         int advance = 0, bearing = 0;
         stbtt_GetCodepointHMetrics(font, static_cast<int>(codepoint), &advance, &bearing);
-        const int kern = next != 0 ? stbtt_GetCodepointKernAdvance(font, static_cast<int>(codepoint), static_cast<int>(next)) : 0;
+        const int kern = next != 0 ? stbtt_GetCodepointKernAdvance(font, static_cast<int>(codepoint),
+                                                                   static_cast<int>(next))
+                                   : 0;
         return (advance + kern) * scale;
     };
     auto measure = [&](const std::vector<std::uint32_t>& codepoints) {
@@ -109,7 +122,7 @@ bool TextRasterizer::rasterize(const Request& request, DecodedImage& out) {
             auto space = std::find(cps.rbegin(), cps.rend(), static_cast<std::uint32_t>(' '));
             Line carried;
             if (space != cps.rend() && space != cps.rbegin()) {
-                const std::size_t cut = static_cast<std::size_t>(cps.rend() - space);  // index after the space
+                const std::size_t cut = static_cast<std::size_t>(cps.rend() - space); // index after the space
                 carried.codepoints.assign(cps.begin() + static_cast<long>(cut), cps.end());
                 cps.resize(cut - 1);
             } else {
@@ -125,19 +138,25 @@ bool TextRasterizer::rasterize(const Request& request, DecodedImage& out) {
         widest = std::max(widest, line.width);
     }
     const float textHeight = lineHeight * static_cast<float>(lines.size());
-    const int width = std::clamp(static_cast<int>(std::ceil(boxWidth > 0.0f ? boxWidth : widest)), 1, kMaxSide);
-    const int height = std::clamp(static_cast<int>(std::ceil(boxHeight > 0.0f ? boxHeight : textHeight)), 1, kMaxSide);
+    const int width =
+        std::clamp(static_cast<int>(std::ceil(boxWidth > 0.0f ? boxWidth : widest)), 1, kMaxSide);
+    const int height =
+        std::clamp(static_cast<int>(std::ceil(boxHeight > 0.0f ? boxHeight : textHeight)), 1, kMaxSide);
 
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * height, 0);
     float top = 0.0f;
-    if (request.vAlign == TextVAlignment::CENTER) top = (height - textHeight) * 0.5f;
-    if (request.vAlign == TextVAlignment::BOTTOM) top = height - textHeight;
+    if (request.vAlign == TextVAlignment::CENTER)
+        top = (height - textHeight) * 0.5f;
+    if (request.vAlign == TextVAlignment::BOTTOM)
+        top = height - textHeight;
     std::vector<unsigned char> glyph;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
         float x = 0.0f;
-        if (request.hAlign == TextHAlignment::CENTER) x = (width - line.width) * 0.5f;
-        if (request.hAlign == TextHAlignment::RIGHT) x = width - line.width;
+        if (request.hAlign == TextHAlignment::CENTER)
+            x = (width - line.width) * 0.5f;
+        if (request.hAlign == TextHAlignment::RIGHT)
+            x = width - line.width;
         const float baseline = top + static_cast<float>(l) * lineHeight + ascent * scale;
         for (std::size_t i = 0; i < line.codepoints.size(); ++i) {
             const int codepoint = static_cast<int>(line.codepoints[i]);
@@ -153,10 +172,12 @@ bool TextRasterizer::rasterize(const Request& request, DecodedImage& out) {
                 // keep the stronger coverage so one glyph never erases part of another.
                 for (int gy = 0; gy < gh; ++gy) {
                     const int py = upper + gy;
-                    if (py < 0 || py >= height) continue;
+                    if (py < 0 || py >= height)
+                        continue;
                     for (int gx = 0; gx < gw; ++gx) {
                         const int px = left + gx;
-                        if (px < 0 || px >= width) continue;
+                        if (px < 0 || px >= width)
+                            continue;
                         std::uint8_t& cell = coverage[static_cast<std::size_t>(py) * width + px];
                         cell = std::max(cell, glyph[static_cast<std::size_t>(gy) * gw + gx]);
                     }
@@ -177,4 +198,4 @@ bool TextRasterizer::rasterize(const Request& request, DecodedImage& out) {
     return true;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -15,11 +15,11 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 // Lays out and rasterises text with the bundled DejaVu Sans through stb_truetype: UTF-8 in,
 // an RGBA picture out (the colour in every pixel, coverage in alpha).
 class TextRasterizer {
-public:
+  public:
     struct Request {
         std::string text;
-        float fontSize = 12.0f;  // em size in design units
-        Size dimensions;         // box to fit; zero width: no wrapping; zero height: as tall as the text
+        float fontSize = 12.0f; // em size in design units
+        Size dimensions;        // box to fit; zero width: no wrapping; zero height: as tall as the text
         TextHAlignment hAlign = TextHAlignment::LEFT;
         TextVAlignment vAlign = TextVAlignment::TOP;
         Color4B color = Color4B::WHITE;
@@ -34,14 +34,14 @@ public:
     // True once the font file was read.
     bool hasFont();
 
-private:
+  private:
     TextRasterizer() = default;
     bool loadFont();
 
     std::vector<unsigned char> _fontData;
-    std::vector<unsigned char> _fontInfo;  // storage for stb_truetype's font record
+    std::vector<unsigned char> _fontInfo; // storage for stb_truetype's font record
     bool _tried = false;
     bool _loaded = false;
 };
 
-}  // namespace engine
+} // namespace engine

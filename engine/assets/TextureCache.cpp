@@ -13,13 +13,15 @@ TextureCache* TextureCache::getInstance() {
 Texture* TextureCache::addImage(const std::string& path) {
     const std::string normal = FileUtils::normalize(path);
     const std::string key = normal.empty() ? path : normal;
-    if (const auto it = _textures.find(key); it != _textures.end()) return it->second.get();
+    if (const auto it = _textures.find(key); it != _textures.end())
+        return it->second.get();
 
     DecodedImage image;
     std::vector<unsigned char> bytes;
     bool decoded = FileUtils::getInstance()->getData(path, bytes) &&
                    ImageDecoder::decode(bytes.data(), bytes.size(), key, image);
-    if (!decoded) image = ImageDecoder::placeholder(kPlaceholderSide, kPlaceholderSide);
+    if (!decoded)
+        image = ImageDecoder::placeholder(kPlaceholderSide, kPlaceholderSide);
     Texture* texture = Texture::createWithPixels(image.width, image.height, std::move(image.pixels), key);
     if (texture == nullptr) {
         const DecodedImage fallback = ImageDecoder::placeholder(kPlaceholderSide, kPlaceholderSide);
@@ -27,14 +29,16 @@ Texture* TextureCache::addImage(const std::string& path) {
         decoded = false;
     }
     _textures[key] = texture;
-    if (!decoded) _placeholders[texture] = true;
+    if (!decoded)
+        _placeholders[texture] = true;
     return texture;
 }
 
 Texture* TextureCache::getPlaceholder() {
     if (!_sharedPlaceholder) {
         DecodedImage image = ImageDecoder::placeholder(kPlaceholderSide, kPlaceholderSide);
-        _sharedPlaceholder = Texture::createWithPixels(image.width, image.height, std::move(image.pixels), "<placeholder>");
+        _sharedPlaceholder =
+            Texture::createWithPixels(image.width, image.height, std::move(image.pixels), "<placeholder>");
         _placeholders[_sharedPlaceholder.get()] = true;
     }
     return _sharedPlaceholder.get();
@@ -56,4 +60,4 @@ void TextureCache::removeAllTextures() {
     _textures.clear();
 }
 
-}  // namespace engine
+} // namespace engine

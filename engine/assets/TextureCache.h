@@ -10,7 +10,7 @@ namespace engine {
 // Pictures by asset path, decoded once. A missing or broken picture is replaced by a magenta
 // box (one log line) so the game goes on and the hole is easy to spot on screen.
 class TextureCache {
-public:
+  public:
     // The process-wide cache.
     static TextureCache* getInstance();
 
@@ -30,10 +30,10 @@ public:
     // Side of the magenta placeholder box.
     static constexpr int kPlaceholderSide = 32;
 
-private:
+  private:
     std::map<std::string, RefPtr<Texture>> _textures;
     std::map<const Texture*, bool> _placeholders;
     RefPtr<Texture> _sharedPlaceholder;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,11 +9,16 @@ namespace engine {
 
 namespace {
 int base64Digit(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
     return -1;
 }
 
@@ -23,8 +28,10 @@ bool decodeCsv(const std::string& text, std::size_t count, std::vector<std::uint
     out.reserve(count);
     const char* p = text.c_str();
     while (*p != '\0') {
-        while (*p == ',' || std::isspace(static_cast<unsigned char>(*p))) ++p;
-        if (*p == '\0') break;
+        while (*p == ',' || std::isspace(static_cast<unsigned char>(*p)))
+            ++p;
+        if (*p == '\0')
+            break;
         if (!std::isdigit(static_cast<unsigned char>(*p))) {
             fault = "csv data holds something other than tile numbers";
             return false;
@@ -48,7 +55,7 @@ bool decodeCsv(const std::string& text, std::size_t count, std::vector<std::uint
     }
     return true;
 }
-}  // namespace
+} // namespace
 
 bool TileDataDecoder::decodeBase64(const std::string& text, std::vector<std::uint8_t>& out) {
     out.clear();
@@ -58,13 +65,15 @@ bool TileDataDecoder::decodeBase64(const std::string& text, std::vector<std::uin
     bool padding = false;
     for (const char ch : text) {
         const unsigned char c = static_cast<unsigned char>(ch);
-        if (std::isspace(c)) continue;
+        if (std::isspace(c))
+            continue;
         if (c == '=') {
             padding = true;
             continue;
         }
         const int digit = base64Digit(c);
-        if (digit < 0 || padding) return false;
+        if (digit < 0 || padding)
+            return false;
         bits = (bits << 6) | static_cast<std::uint32_t>(digit);
         bitCount += 6;
         if (bitCount >= 8) {
@@ -75,9 +84,8 @@ bool TileDataDecoder::decodeBase64(const std::string& text, std::vector<std::uin
     return true;
 }
 
-bool TileDataDecoder::inflateExact(const std::vector<std::uint8_t>& in, bool gzip,
-                                   std::size_t expectedBytes, std::vector<std::uint8_t>& out,
-                                   std::string& fault) {
+bool TileDataDecoder::inflateExact(const std::vector<std::uint8_t>& in, bool gzip, std::size_t expectedBytes,
+                                   std::vector<std::uint8_t>& out, std::string& fault) {
     // One byte of room past the layer tells "exactly right" from "too long".
     out.assign(expectedBytes + 1, 0);
     z_stream stream{};
@@ -132,7 +140,8 @@ bool TileDataDecoder::decode(const std::string& text, const std::string& encodin
     if (compression.empty()) {
         bytes = std::move(raw);
     } else if (compression == "zlib" || compression == "gzip") {
-        if (!inflateExact(raw, compression == "gzip", expectedBytes, bytes, fault)) return false;
+        if (!inflateExact(raw, compression == "gzip", expectedBytes, bytes, fault))
+            return false;
     } else {
         fault = "unsupported compression \"" + compression + "\"";
         return false;
@@ -154,4 +163,4 @@ bool TileDataDecoder::decode(const std::string& text, const std::string& encodin
     return true;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,7 @@ using ValueVector = std::vector<Value>;
 // a map or a list. Reading one kind as another converts the way the files mean it
 // ("12" reads as 12, 3.7 reads as int 3, "true" reads as true).
 class Value {
-public:
+  public:
     enum class Type { Null, Bool, Int, Float, String, Map, Vector };
 
     Value() = default;
@@ -50,7 +50,7 @@ public:
 
     bool operator==(const Value& other) const;
 
-private:
+  private:
     Type _type = Type::Null;
     long long _int = 0;
     double _float = 0.0;
@@ -59,4 +59,4 @@ private:
     std::unique_ptr<ValueVector> _vector;
 };
 
-}  // namespace engine
+} // namespace engine

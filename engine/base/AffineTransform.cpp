@@ -41,4 +41,4 @@ AffineTransform AffineTransform::translation(float x, float y) {
     return r;
 }
 
-}  // namespace engine
+} // namespace engine

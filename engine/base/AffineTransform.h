@@ -18,8 +18,8 @@ struct AffineTransform {
 
     // The map that applies `first`, then `then` (inline: every node does it every frame).
     static AffineTransform concat(const AffineTransform& t1, const AffineTransform& t2) {
-        return {t2.a * t1.a + t2.c * t1.b,         t2.b * t1.a + t2.d * t1.b,
-                t2.a * t1.c + t2.c * t1.d,         t2.b * t1.c + t2.d * t1.d,
+        return {t2.a * t1.a + t2.c * t1.b,           t2.b * t1.a + t2.d * t1.b,
+                t2.a * t1.c + t2.c * t1.d,           t2.b * t1.c + t2.d * t1.d,
                 t2.a * t1.tx + t2.c * t1.ty + t2.tx, t2.b * t1.tx + t2.d * t1.ty + t2.ty};
     }
     // A translation.
@@ -30,4 +30,4 @@ struct AffineTransform {
 
 inline const AffineTransform AffineTransform::IDENTITY{};
 
-}  // namespace engine
+} // namespace engine

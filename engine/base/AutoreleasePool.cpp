@@ -34,4 +34,4 @@ bool AutoreleasePool::contains(const Ref* object) const {
     return std::find(_objects.begin(), _objects.end(), object) != _objects.end();
 }
 
-}  // namespace engine
+} // namespace engine

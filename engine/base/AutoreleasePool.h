@@ -9,7 +9,7 @@ class Ref;
 // Holds one owner of every autoreleased object until the end of the frame, so a freshly
 // created object survives until someone retains it or the frame ends.
 class AutoreleasePool {
-public:
+  public:
     // The process-wide pool.
     static AutoreleasePool& getInstance();
 
@@ -22,8 +22,8 @@ public:
     // True if the pool holds at least one owner of the object.
     bool contains(const Ref* object) const;
 
-private:
+  private:
     std::vector<Ref*> _objects;
 };
 
-}  // namespace engine
+} // namespace engine

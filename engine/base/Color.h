@@ -21,9 +21,7 @@ struct Color4B {
         : r(rr), g(gg), b(bb), a(aa) {}
     constexpr Color4B(const Color3B& c, std::uint8_t aa) : r(c.r), g(c.g), b(c.b), a(aa) {}
 
-    constexpr bool operator==(const Color4B& o) const {
-        return r == o.r && g == o.g && b == o.b && a == o.a;
-    }
+    constexpr bool operator==(const Color4B& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 
     static const Color4B WHITE, BLACK, MAGENTA, TRANSPARENT;
 };
@@ -53,4 +51,4 @@ inline const Color4B Color4B::TRANSPARENT{0, 0, 0, 0};
 inline const Color4F Color4F::WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 inline const Color4F Color4F::BLACK{0.0f, 0.0f, 0.0f, 1.0f};
 
-}  // namespace engine
+} // namespace engine

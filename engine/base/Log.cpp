@@ -12,20 +12,25 @@ LogSink& currentSink() {
     static LogSink* sink = new LogSink();
     return *sink;
 }
-}  // namespace
+} // namespace
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warn: return "warn";
-        case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warn:
+        return "warn";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
 
 void log(LogLevel level, const char* format, ...) {
-    if (format == nullptr) return;
+    if (format == nullptr)
+        return;
     va_list args;
     va_start(args, format);
     va_list copy;
@@ -47,8 +52,12 @@ void log(LogLevel level, const char* format, ...) {
     }
 }
 
-void setLogSink(LogSink sink) { currentSink() = std::move(sink); }
+void setLogSink(LogSink sink) {
+    currentSink() = std::move(sink);
+}
 
-void resetLogSink() { currentSink() = nullptr; }
+void resetLogSink() {
+    currentSink() = nullptr;
+}
 
-}  // namespace engine
+} // namespace engine

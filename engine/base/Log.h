@@ -18,4 +18,4 @@ void resetLogSink();
 // Name of a level as printed by the default sink ("debug", "info", "warn", "error").
 const char* logLevelName(LogLevel level);
 
-}  // namespace engine
+} // namespace engine

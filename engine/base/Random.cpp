@@ -12,6 +12,8 @@ float random01() {
     return result < 1.0f ? result : std::nextafter(1.0f, 0.0f);
 }
 
-void seedRandom(unsigned seed) { std::srand(seed); }
+void seedRandom(unsigned seed) {
+    std::srand(seed);
+}
 
-}  // namespace engine
+} // namespace engine

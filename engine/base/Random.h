@@ -8,4 +8,4 @@ float random01();
 // Seeds the C library generator behind random01().
 void seedRandom(unsigned seed);
 
-}  // namespace engine
+} // namespace engine

@@ -21,4 +21,4 @@ Rect Rect::unionWithRect(const Rect& o) const {
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-}  // namespace engine
+} // namespace engine

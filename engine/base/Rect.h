@@ -34,4 +34,4 @@ struct Rect {
 
 inline const Rect Rect::ZERO{0.0f, 0.0f, 0.0f, 0.0f};
 
-}  // namespace engine
+} // namespace engine

@@ -9,9 +9,13 @@ namespace {
 long g_liveObjects = 0;
 }
 
-Ref::Ref() { ++g_liveObjects; }
+Ref::Ref() {
+    ++g_liveObjects;
+}
 
-Ref::~Ref() { --g_liveObjects; }
+Ref::~Ref() {
+    --g_liveObjects;
+}
 
 void Ref::releaseLast() {
     if (_referenceCount == 0) {
@@ -28,6 +32,8 @@ Ref* Ref::autorelease() {
     return this;
 }
 
-long Ref::liveObjectCount() { return g_liveObjects; }
+long Ref::liveObjectCount() {
+    return g_liveObjects;
+}
 
-}  // namespace engine
+} // namespace engine

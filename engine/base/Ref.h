@@ -7,7 +7,7 @@ namespace engine {
 // Intrusive reference count shared by every engine object. A new object starts with a
 // count of one owned by whoever created it; create() hands that one to the autorelease pool.
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
@@ -29,11 +29,11 @@ public:
     // Objects alive in this process; tests compare it before and after a scene.
     static long liveObjectCount();
 
-protected:
+  protected:
     Ref();
     virtual ~Ref();
 
-private:
+  private:
     // The slow path of release(): deletes, or reports a release with no owner left.
     void releaseLast();
 
@@ -43,8 +43,7 @@ private:
 // The create() convention: allocate without throwing, init(args...), autorelease; null if
 // allocation or init fails. T's default constructor and init must be reachable from here
 // (public, or befriend this function).
-template <typename T, typename... Args>
-T* createAutoreleased(Args&&... args) {
+template <typename T, typename... Args> T* createAutoreleased(Args&&... args) {
     T* object = new (std::nothrow) T();
     if (object == nullptr) {
         return nullptr;
@@ -57,4 +56,4 @@ T* createAutoreleased(Args&&... args) {
     return object;
 }
 
-}  // namespace engine
+} // namespace engine

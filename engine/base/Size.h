@@ -21,4 +21,4 @@ struct Size {
 
 inline const Size Size::ZERO{0.0f, 0.0f};
 
-}  // namespace engine
+} // namespace engine

@@ -15,13 +15,13 @@ constexpr std::uint32_t DST_ALPHA = 0x0304;
 constexpr std::uint32_t ONE_MINUS_DST_ALPHA = 0x0305;
 constexpr std::uint32_t DST_COLOR = 0x0306;
 constexpr std::uint32_t ONE_MINUS_DST_COLOR = 0x0307;
-}  // namespace blend
+} // namespace blend
 
 // The three ways our renderers blend a quad onto the frame.
 enum class BlendMode {
-    Normal,    // straight alpha: src-alpha, one-minus-src-alpha
-    AddOne,    // one, one
-    AddAlpha,  // src-alpha, one
+    Normal,   // straight alpha: src-alpha, one-minus-src-alpha
+    AddOne,   // one, one
+    AddAlpha, // src-alpha, one
 };
 
 // A source/destination factor pair as a file or a node states it.
@@ -42,4 +42,4 @@ inline const BlendFunc BlendFunc::ADDITIVE{blend::SRC_ALPHA, blend::ONE};
 // (pictures are straight alpha, so one/one-minus-src-alpha also reads as Normal).
 BlendMode blendModeFor(const BlendFunc& func);
 
-}  // namespace engine
+} // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 // The quads of one frame in drawing order (back to front), built by visiting the scene.
 class DrawList {
-public:
+  public:
     // Texture coordinates of a picture region: (u0, v0) its top-left, (u1, v1) its bottom-right.
     struct UvRect {
         float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
@@ -31,7 +31,7 @@ public:
     std::size_t size() const { return _count; }
     bool empty() const { return _count == 0; }
 
-private:
+  private:
     // Slots stay allocated across frames and are overwritten in place: a frame of a few
     // thousand quads then costs no allocation and no clearing.
     Quad& nextSlot() {
@@ -44,12 +44,12 @@ private:
 
     std::vector<Quad> _quads;
     std::size_t _count = 0;
-    std::size_t _slots = 0;  // _quads.size(), kept apart: a division by the quad size otherwise
+    std::size_t _slots = 0; // _quads.size(), kept apart: a division by the quad size otherwise
 };
 
 // Inline: every drawn node calls it every frame.
 inline void DrawList::addRect(const AffineTransform& m, const Rect& local, const UvRect& uv,
-                             const Color4B& color, const Texture* texture, BlendMode blend) {
+                              const Color4B& color, const Texture* texture, BlendMode blend) {
     // The four corners from one corner and the two mapped edges: fewer multiplies per quad.
     const Vec2 bottomLeft = m.apply(local.origin);
     const Vec2 alongX(m.a * local.size.width, m.b * local.size.width);
@@ -71,4 +71,4 @@ inline void DrawList::addRect(const AffineTransform& m, const Rect& local, const
     quad.blend = blend;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -10,4 +10,4 @@ void NullRenderer::render(const DrawList& list) {
     _totalQuads += list.size();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 // Draws nothing; counts what it was given so tests can see that frames were drawn.
 class NullRenderer : public Renderer {
-public:
+  public:
     void render(const DrawList& list) override;
 
     // Frames rendered so far.
@@ -17,10 +17,10 @@ public:
     // Quads of the last frame.
     std::size_t lastQuadCount() const { return _lastQuads; }
 
-private:
+  private:
     std::size_t _frames = 0;
     std::size_t _totalQuads = 0;
     std::size_t _lastQuads = 0;
 };
 
-}  // namespace engine
+} // namespace engine

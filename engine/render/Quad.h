@@ -17,9 +17,9 @@ struct Vertex {
 struct Quad {
     enum Corner { BottomLeft = 0, BottomRight = 1, TopLeft = 2, TopRight = 3 };
     Vertex v[4];
-    Color4B color;                     // tint and opacity, premixed
-    const Texture* texture = nullptr;  // nullptr draws a solid colour
+    Color4B color;                    // tint and opacity, premixed
+    const Texture* texture = nullptr; // nullptr draws a solid colour
     BlendMode blend = BlendMode::Normal;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,7 +11,7 @@ bool pixelsMatch(int width, int height, const std::vector<std::uint8_t>& pixels)
     return width > 0 && height > 0 && width <= 16384 && height <= 16384 &&
            pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
 }
-}  // namespace
+} // namespace
 
 Texture::Texture() : _id(g_nextTextureId++) {}
 
@@ -23,8 +23,8 @@ Texture* Texture::createWithPixels(int width, int height, std::vector<std::uint8
 bool Texture::init(int width, int height, std::vector<std::uint8_t> pixels, const std::string& name) {
     _name = name;
     if (!pixelsMatch(width, height, pixels)) {
-        log(LogLevel::Error, "%s: bad picture size %dx%d with %zu bytes", name.c_str(), width,
-            height, pixels.size());
+        log(LogLevel::Error, "%s: bad picture size %dx%d with %zu bytes", name.c_str(), width, height,
+            pixels.size());
         return false;
     }
     _width = width;
@@ -35,8 +35,8 @@ bool Texture::init(int width, int height, std::vector<std::uint8_t> pixels, cons
 
 bool Texture::setPixels(int width, int height, std::vector<std::uint8_t> pixels) {
     if (!pixelsMatch(width, height, pixels)) {
-        log(LogLevel::Error, "%s: bad picture size %dx%d with %zu bytes", _name.c_str(), width,
-            height, pixels.size());
+        log(LogLevel::Error, "%s: bad picture size %dx%d with %zu bytes", _name.c_str(), width, height,
+            pixels.size());
         return false;
     }
     _width = width;
@@ -46,4 +46,4 @@ bool Texture::setPixels(int width, int height, std::vector<std::uint8_t> pixels)
     return true;
 }
 
-}  // namespace engine
+} // namespace engine

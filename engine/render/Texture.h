@@ -11,7 +11,7 @@ namespace engine {
 // A picture in memory: RGBA8, straight alpha, rows from top to bottom. Renderers keep
 // their own copy (GPU texture) in the backend slot and re-upload when the version changes.
 class Texture : public Ref {
-public:
+  public:
     // A texture of w x h pixels (w*h*4 bytes); null (and one log line naming `name`) if
     // the size is not positive or the pixel count does not match.
     static Texture* createWithPixels(int width, int height, std::vector<std::uint8_t> pixels,
@@ -38,7 +38,7 @@ public:
     Texture();
     bool init(int width, int height, std::vector<std::uint8_t> pixels, const std::string& name);
 
-private:
+  private:
     int _width = 0;
     int _height = 0;
     std::vector<std::uint8_t> _pixels;
@@ -48,4 +48,4 @@ private:
     mutable std::shared_ptr<void> _backendData;
 };
 
-}  // namespace engine
+} // namespace engine

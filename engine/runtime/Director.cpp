@@ -16,7 +16,9 @@ Director* Director::getInstance() {
     return director;
 }
 
-Director::~Director() { reset(); }
+Director::~Director() {
+    reset();
+}
 
 void Director::reset() {
     if (_runningScene != nullptr) {
@@ -69,14 +71,17 @@ void Director::replaceScene(Scene* scene) {
         runWithScene(scene);
         return;
     }
-    if (scene == _runningScene) return;
+    if (scene == _runningScene)
+        return;
     scene->retain();
-    if (_nextScene != nullptr) _nextScene->release();
+    if (_nextScene != nullptr)
+        _nextScene->release();
     _nextScene = scene;
 }
 
 void Director::swapInNextScene() {
-    if (_nextScene == nullptr) return;
+    if (_nextScene == nullptr)
+        return;
     Scene* old = _runningScene;
     _runningScene = _nextScene;
     _nextScene = nullptr;
@@ -85,7 +90,8 @@ void Director::swapInNextScene() {
         old->cleanup();
     }
     _runningScene->onEnter();
-    if (old != nullptr) old->release();
+    if (old != nullptr)
+        old->release();
 }
 
 void Director::step(float dt, bool draw) {
@@ -98,7 +104,8 @@ void Director::step(float dt, bool draw) {
     }
     if (draw) {
         buildDrawList();
-        if (_renderer != nullptr) _renderer->render(_drawList);
+        if (_renderer != nullptr)
+            _renderer->render(_drawList);
     }
     AutoreleasePool::getInstance().clear();
     ++_frames;
@@ -106,7 +113,8 @@ void Director::step(float dt, bool draw) {
 
 const DrawList& Director::buildDrawList() {
     _drawList.clear();
-    if (_runningScene != nullptr) _runningScene->visit(_drawList, AffineTransform::IDENTITY);
+    if (_runningScene != nullptr)
+        _runningScene->visit(_drawList, AffineTransform::IDENTITY);
     return _drawList;
 }
 
@@ -118,4 +126,4 @@ void Director::setAnimationInterval(float seconds) {
     _animationInterval = seconds;
 }
 
-}  // namespace engine
+} // namespace engine

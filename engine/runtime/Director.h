@@ -15,7 +15,7 @@ class Scene;
 
 // Runs the main loop one frame at a time: hosts and tests call step(dt).
 class Director {
-public:
+  public:
     // The one director.
     static Director* getInstance();
     // Tears everything down (scene, actions, timers, listeners, queued input, pool) and
@@ -74,11 +74,11 @@ public:
     Director& operator=(const Director&) = delete;
     ~Director();
 
-private:
+  private:
     void swapInNextScene();
 
-    Scene* _runningScene = nullptr;  // retained
-    Scene* _nextScene = nullptr;     // retained
+    Scene* _runningScene = nullptr; // retained
+    Scene* _nextScene = nullptr;    // retained
     Scheduler _scheduler;
     EventDispatcher _eventDispatcher;
     View _view;
@@ -92,4 +92,4 @@ private:
     double _gameTime = 0.0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -6,7 +6,7 @@ class Node;
 
 // What a listener callback learns about the dispatch it is part of.
 class Event {
-public:
+  public:
     enum class Type { Touch, Keyboard };
 
     explicit Event(Type type) : _type(type) {}
@@ -18,10 +18,10 @@ public:
     void stopPropagation() { _stopped = true; }
     bool isStopped() const { return _stopped; }
 
-private:
+  private:
     Type _type;
     Node* _currentTarget = nullptr;
     bool _stopped = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -13,7 +13,9 @@
 
 namespace engine {
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (listener == nullptr || node == nullptr) {
@@ -34,9 +36,11 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-    if (listener == nullptr || !listener->_registered) return;
+    if (listener == nullptr || !listener->_registered)
+        return;
     auto it = std::find(_listeners.begin(), _listeners.end(), listener);
-    if (it == _listeners.end()) return;
+    if (it == _listeners.end())
+        return;
     listener->_registered = false;
     listener->_node = nullptr;
     if (listener->getType() == EventListener::Type::TouchOneByOne) {
@@ -54,31 +58,37 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 void EventDispatcher::removeEventListenersForTarget(Node* node) {
     std::vector<EventListener*> matching;
     for (EventListener* listener : _listeners) {
-        if (listener != nullptr && listener->_node == node) matching.push_back(listener);
+        if (listener != nullptr && listener->_node == node)
+            matching.push_back(listener);
     }
-    for (EventListener* listener : matching) removeEventListener(listener);
+    for (EventListener* listener : matching)
+        removeEventListener(listener);
 }
 
 void EventDispatcher::removeAllEventListeners() {
     std::vector<EventListener*> all;
     for (EventListener* listener : _listeners) {
-        if (listener != nullptr) all.push_back(listener);
+        if (listener != nullptr)
+            all.push_back(listener);
     }
-    for (EventListener* listener : all) removeEventListener(listener);
+    for (EventListener* listener : all)
+        removeEventListener(listener);
 }
 
 std::size_t EventDispatcher::getListenerCountForTarget(const Node* node) const {
-    return static_cast<std::size_t>(std::count_if(
-        _listeners.begin(), _listeners.end(),
-        [node](const EventListener* l) { return l != nullptr && l->_node == node; }));
+    return static_cast<std::size_t>(
+        std::count_if(_listeners.begin(), _listeners.end(),
+                      [node](const EventListener* l) { return l != nullptr && l->_node == node; }));
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node) {
-    if (node != nullptr) node->pause();
+    if (node != nullptr)
+        node->pause();
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node) {
-    if (node != nullptr) node->resume();
+    if (node != nullptr)
+        node->resume();
 }
 
 void EventDispatcher::touchesBegan(const std::vector<TouchPoint>& touches) {
@@ -137,8 +147,8 @@ void EventDispatcher::dispatchQueued(Scene* scene) {
 }
 
 bool EventDispatcher::canHear(const EventListener* listener) const {
-    return listener != nullptr && listener->_registered && listener->_enabled &&
-           listener->_node != nullptr && listener->_node->isActive();
+    return listener != nullptr && listener->_registered && listener->_enabled && listener->_node != nullptr &&
+           listener->_node->isActive();
 }
 
 std::vector<EventListener*> EventDispatcher::listenersInPriorityOrder(int type) const {
@@ -152,7 +162,8 @@ std::vector<EventListener*> EventDispatcher::listenersInPriorityOrder(int type) 
     std::sort(result.begin(), result.end(), [](const EventListener* a, const EventListener* b) {
         const auto orderA = a->_node->getEventOrder();
         const auto orderB = b->_node->getEventOrder();
-        if (orderA != orderB) return orderA > orderB;  // drawn later = on top = first
+        if (orderA != orderB)
+            return orderA > orderB; // drawn later = on top = first
         return a->_addedOrder < b->_addedOrder;
     });
     return result;
@@ -171,52 +182,59 @@ std::vector<RefPtr<EventListener>> retainAll(const std::vector<EventListener*>& 
     return std::vector<RefPtr<EventListener>>(listeners.begin(), listeners.end());
 }
 
-}  // namespace
+} // namespace
 
-void EventDispatcher::deliverOneByOne(Phase phase, EventListenerTouchOneByOne* listener,
-                                      Touch* touch, bool& swallowed) {
+void EventDispatcher::deliverOneByOne(Phase phase, EventListenerTouchOneByOne* listener, Touch* touch,
+                                      bool& swallowed) {
     CallGuard guard(listener);
     Event event(Event::Type::Touch);
     event.setCurrentTarget(listener->getNode());
     auto& claims = listener->_claimedTouchIds;
     switch (phase) {
-        case Phase::Began: {
-            const bool claimed = listener->onTouchBegan && listener->onTouchBegan(touch, &event);
-            if (claimed && listener->_registered) {
-                claims.push_back(touch->getId());
-                swallowed = listener->_swallowTouches;
-            }
-            break;
+    case Phase::Began: {
+        const bool claimed = listener->onTouchBegan && listener->onTouchBegan(touch, &event);
+        if (claimed && listener->_registered) {
+            claims.push_back(touch->getId());
+            swallowed = listener->_swallowTouches;
         }
-        case Phase::Moved:
-            if (listener->onTouchMoved) listener->onTouchMoved(touch, &event);
-            swallowed = listener->_swallowTouches;
-            break;
-        case Phase::Ended:
-            if (listener->onTouchEnded) listener->onTouchEnded(touch, &event);
-            swallowed = listener->_swallowTouches;
-            break;
-        case Phase::Cancelled:
-            if (listener->onTouchCancelled) listener->onTouchCancelled(touch, &event);
-            swallowed = listener->_swallowTouches;
-            break;
-        default:
-            break;
+        break;
     }
-    if (event.isStopped()) swallowed = true;
+    case Phase::Moved:
+        if (listener->onTouchMoved)
+            listener->onTouchMoved(touch, &event);
+        swallowed = listener->_swallowTouches;
+        break;
+    case Phase::Ended:
+        if (listener->onTouchEnded)
+            listener->onTouchEnded(touch, &event);
+        swallowed = listener->_swallowTouches;
+        break;
+    case Phase::Cancelled:
+        if (listener->onTouchCancelled)
+            listener->onTouchCancelled(touch, &event);
+        swallowed = listener->_swallowTouches;
+        break;
+    default:
+        break;
+    }
+    if (event.isStopped())
+        swallowed = true;
 }
 
 void EventDispatcher::dispatchTouches(Phase phase, const std::vector<TouchPoint>& points) {
     std::vector<Touch*> touches;
     for (const TouchPoint& point : points) {
-        if (!point.location.isFinite()) continue;
+        if (!point.location.isFinite())
+            continue;
         const bool repeated = std::any_of(touches.begin(), touches.end(),
                                           [&](const Touch* t) { return t->getId() == point.id; });
-        if (repeated) continue;
+        if (repeated)
+            continue;
         auto it = _touches.find(point.id);
         if (phase == Phase::Began) {
             // A finger that starts again without having ended: forget who held the old one.
-            if (it != _touches.end()) forgetClaims(point.id);
+            if (it != _touches.end())
+                forgetClaims(point.id);
             _touches[point.id] = std::make_unique<Touch>(point.id, point.location);
             touches.push_back(_touches[point.id].get());
         } else if (it != _touches.end()) {
@@ -224,7 +242,8 @@ void EventDispatcher::dispatchTouches(Phase phase, const std::vector<TouchPoint>
             touches.push_back(it->second.get());
         }
     }
-    if (touches.empty()) return;
+    if (touches.empty())
+        return;
 
     ++_dispatching;
     const auto oneByOne =
@@ -237,41 +256,58 @@ void EventDispatcher::dispatchTouches(Phase phase, const std::vector<TouchPoint>
             if (phase != Phase::Began) {
                 auto& claims = listener->_claimedTouchIds;
                 auto claim = std::find(claims.begin(), claims.end(), touch->getId());
-                if (claim == claims.end()) continue;
+                if (claim == claims.end())
+                    continue;
                 // The touch ends here for this listener whether or not it may hear it now.
-                if (phase == Phase::Ended || phase == Phase::Cancelled) claims.erase(claim);
+                if (phase == Phase::Ended || phase == Phase::Cancelled)
+                    claims.erase(claim);
             }
-            if (!canHear(listener)) continue;
+            if (!canHear(listener))
+                continue;
             deliverOneByOne(phase, listener, touch, swallowed);
-            if (swallowed) break;
+            if (swallowed)
+                break;
         }
-        if (!swallowed) unswallowed.push_back(touch);
+        if (!swallowed)
+            unswallowed.push_back(touch);
     }
 
     if (!unswallowed.empty()) {
-        const auto allAtOnce = retainAll(
-            listenersInPriorityOrder(static_cast<int>(EventListener::Type::TouchAllAtOnce)));
+        const auto allAtOnce =
+            retainAll(listenersInPriorityOrder(static_cast<int>(EventListener::Type::TouchAllAtOnce)));
         for (const auto& ref : allAtOnce) {
             auto* listener = static_cast<EventListenerTouchAllAtOnce*>(ref.get());
-            if (!canHear(listener)) continue;
+            if (!canHear(listener))
+                continue;
             CallGuard guard(listener);
             Event event(Event::Type::Touch);
             event.setCurrentTarget(listener->getNode());
             const std::function<void(const std::vector<Touch*>&, Event*)>* callback = nullptr;
             switch (phase) {
-                case Phase::Began: callback = &listener->onTouchesBegan; break;
-                case Phase::Moved: callback = &listener->onTouchesMoved; break;
-                case Phase::Ended: callback = &listener->onTouchesEnded; break;
-                default: callback = &listener->onTouchesCancelled; break;
+            case Phase::Began:
+                callback = &listener->onTouchesBegan;
+                break;
+            case Phase::Moved:
+                callback = &listener->onTouchesMoved;
+                break;
+            case Phase::Ended:
+                callback = &listener->onTouchesEnded;
+                break;
+            default:
+                callback = &listener->onTouchesCancelled;
+                break;
             }
-            if (*callback) (*callback)(unswallowed, &event);
-            if (event.isStopped()) break;
+            if (*callback)
+                (*callback)(unswallowed, &event);
+            if (event.isStopped())
+                break;
         }
     }
     --_dispatching;
 
     if (phase == Phase::Ended || phase == Phase::Cancelled) {
-        for (Touch* touch : touches) _touches.erase(touch->getId());
+        for (Touch* touch : touches)
+            _touches.erase(touch->getId());
     }
     if (_dispatching == 0) {
         _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), nullptr), _listeners.end());
@@ -284,13 +320,16 @@ void EventDispatcher::dispatchKey(Phase phase, int keyCode) {
         retainAll(listenersInPriorityOrder(static_cast<int>(EventListener::Type::Keyboard)));
     for (const auto& ref : keyboards) {
         auto* listener = static_cast<EventListenerKeyboard*>(ref.get());
-        if (!canHear(listener)) continue;
+        if (!canHear(listener))
+            continue;
         CallGuard guard(listener);
         Event event(Event::Type::Keyboard);
         event.setCurrentTarget(listener->getNode());
         const auto& callback = phase == Phase::KeyPressed ? listener->onKeyPressed : listener->onKeyReleased;
-        if (callback) callback(keyCode, &event);
-        if (event.isStopped()) break;
+        if (callback)
+            callback(keyCode, &event);
+        if (event.isStopped())
+            break;
     }
     --_dispatching;
     if (_dispatching == 0) {
@@ -298,4 +337,4 @@ void EventDispatcher::dispatchKey(Phase phase, int keyCode) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

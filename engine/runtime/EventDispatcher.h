@@ -23,7 +23,7 @@ class Scene;
 // callback may remove its own listener or node; listeners added during a dispatch hear the
 // next event.
 class EventDispatcher {
-public:
+  public:
     // A finger as the host reports it, in design coordinates.
     struct TouchPoint {
         int id = 0;
@@ -63,7 +63,7 @@ public:
     // Forgets queued input and touches in progress (director reset).
     void clearInput();
 
-private:
+  private:
     enum class Phase { Began, Moved, Ended, Cancelled, KeyPressed, KeyReleased };
     struct QueuedInput {
         Phase phase;
@@ -76,14 +76,13 @@ private:
     std::vector<EventListener*> listenersInPriorityOrder(int type) const;
     bool canHear(const EventListener* listener) const;
     void forgetClaims(int touchId);
-    void deliverOneByOne(Phase phase, EventListenerTouchOneByOne* listener, Touch* touch,
-                         bool& swallowed);
+    void deliverOneByOne(Phase phase, EventListenerTouchOneByOne* listener, Touch* touch, bool& swallowed);
 
-    std::vector<EventListener*> _listeners;  // retained
+    std::vector<EventListener*> _listeners; // retained
     std::map<int, std::unique_ptr<Touch>> _touches;
     std::vector<QueuedInput> _queue;
     std::uint64_t _nextAddedOrder = 1;
     int _dispatching = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,7 +11,7 @@ class Node;
 // node is active (in the running scene and not paused), and it is ordered by the node's
 // place in drawing order (drawn later = asked first).
 class EventListener : public Ref {
-public:
+  public:
     enum class Type { TouchOneByOne, TouchAllAtOnce, Keyboard };
 
     Type getType() const { return _type; }
@@ -22,10 +22,10 @@ public:
     // True between registration and removal.
     bool isRegistered() const { return _registered; }
 
-protected:
+  protected:
     explicit EventListener(Type type) : _type(type) {}
 
-private:
+  private:
     friend class EventDispatcher;
     Type _type;
     Node* _node = nullptr;
@@ -34,4 +34,4 @@ private:
     std::uint64_t _addedOrder = 0;
 };
 
-}  // namespace engine
+} // namespace engine

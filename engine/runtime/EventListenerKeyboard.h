@@ -12,7 +12,7 @@ constexpr int KEY_BACK = 6;
 
 // Hears key presses and releases (the game reads releases of the back key).
 class EventListenerKeyboard : public EventListener {
-public:
+  public:
     static EventListenerKeyboard* create();
     EventListenerKeyboard() : EventListener(Type::Keyboard) {}
     bool init() { return true; }
@@ -21,4 +21,4 @@ public:
     std::function<void(int keyCode, Event*)> onKeyReleased;
 };
 
-}  // namespace engine
+} // namespace engine

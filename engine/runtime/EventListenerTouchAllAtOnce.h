@@ -10,7 +10,7 @@ namespace engine {
 
 // Hears every touch of an event that no one-at-a-time listener swallowed, all at once.
 class EventListenerTouchAllAtOnce : public EventListener {
-public:
+  public:
     static EventListenerTouchAllAtOnce* create();
     EventListenerTouchAllAtOnce() : EventListener(Type::TouchAllAtOnce) {}
     bool init() { return true; }
@@ -21,4 +21,4 @@ public:
     std::function<void(const std::vector<Touch*>&, Event*)> onTouchesCancelled;
 };
 
-}  // namespace engine
+} // namespace engine

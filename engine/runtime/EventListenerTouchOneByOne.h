@@ -11,7 +11,7 @@ namespace engine {
 // Hears single touches. Returning true from onTouchBegan claims the touch: its moves and
 // end then come to this listener; with swallowing on, nobody below hears it at all.
 class EventListenerTouchOneByOne : public EventListener {
-public:
+  public:
     static EventListenerTouchOneByOne* create();
     EventListenerTouchOneByOne() : EventListener(Type::TouchOneByOne) {}
     bool init() { return true; }
@@ -24,10 +24,10 @@ public:
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
 
-private:
+  private:
     friend class EventDispatcher;
     bool _swallowTouches = false;
     std::vector<int> _claimedTouchIds;
 };
 
-}  // namespace engine
+} // namespace engine

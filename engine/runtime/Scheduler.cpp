@@ -13,9 +13,11 @@ namespace {
 double sanitizeSeconds(float seconds) {
     return (std::isfinite(seconds) && seconds > 0.0f) ? seconds : 0.0;
 }
-}  // namespace
+} // namespace
 
-Scheduler::~Scheduler() { unscheduleAll(); }
+Scheduler::~Scheduler() {
+    unscheduleAll();
+}
 
 void Scheduler::setTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0.0f) {
@@ -35,14 +37,16 @@ void Scheduler::update(float dt) {
     runUpdates(scaled, updateCount);
     runTimers(scaled, timerCount);
     _ticking = false;
-    if (_needsCompaction) compact();
+    if (_needsCompaction)
+        compact();
 }
 
 void Scheduler::runUpdates(float dt, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         // Copy: a callback may schedule more updates and grow the vector.
         const UpdateEntry entry = _updates[i];
-        if (entry.removed || !entry.target->isActive()) continue;
+        if (entry.removed || !entry.target->isActive())
+            continue;
         Node* target = entry.target;
         target->retain();
         target->update(dt);
@@ -53,17 +57,20 @@ void Scheduler::runUpdates(float dt, std::size_t count) {
 void Scheduler::runTimers(float dt, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         Timer* timer = _timers[i].get();
-        if (timer->removed || !timer->target->isActive()) continue;
+        if (timer->removed || !timer->target->isActive())
+            continue;
         timer->sinceLast += dt;
         timer->untilDue -= dt;
-        if (timer->untilDue > ActionInterval::TIME_EPSILON) continue;
+        if (timer->untilDue > ActionInterval::TIME_EPSILON)
+            continue;
 
         const double since = timer->sinceLast;
         timer->sinceLast = 0.0;
         if (timer->interval > 0.0) {
             // Stay on the interval grid so a repeating timer does not drift; a frame longer
             // than the interval still fires only once.
-            while (timer->untilDue <= ActionInterval::TIME_EPSILON) timer->untilDue += timer->interval;
+            while (timer->untilDue <= ActionInterval::TIME_EPSILON)
+                timer->untilDue += timer->interval;
         } else {
             timer->untilDue = 0.0;
         }
@@ -81,7 +88,8 @@ void Scheduler::runTimers(float dt, std::size_t count) {
 }
 
 void Scheduler::scheduleUpdate(Node* target) {
-    if (target == nullptr || isUpdateScheduled(target)) return;
+    if (target == nullptr || isUpdateScheduled(target))
+        return;
     target->markHasTimers();
     _updates.push_back(UpdateEntry{target, false});
 }
@@ -93,13 +101,13 @@ void Scheduler::unscheduleUpdate(Node* target) {
             _needsCompaction = true;
         }
     }
-    if (!_ticking && _needsCompaction) compact();
+    if (!_ticking && _needsCompaction)
+        compact();
 }
 
 bool Scheduler::isUpdateScheduled(const Node* target) const {
-    return std::any_of(_updates.begin(), _updates.end(), [target](const UpdateEntry& e) {
-        return e.target == target && !e.removed;
-    });
+    return std::any_of(_updates.begin(), _updates.end(),
+                       [target](const UpdateEntry& e) { return e.target == target && !e.removed; });
 }
 
 void Scheduler::schedule(Node* target, const std::string& key, std::function<void(float)> callback,
@@ -128,7 +136,8 @@ void Scheduler::unschedule(Node* target, const std::string& key) {
             _needsCompaction = true;
         }
     }
-    if (!_ticking && _needsCompaction) compact();
+    if (!_ticking && _needsCompaction)
+        compact();
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
@@ -150,33 +159,39 @@ void Scheduler::unscheduleAllForTarget(Node* target) {
             _needsCompaction = true;
         }
     }
-    if (!_ticking && _needsCompaction) compact();
+    if (!_ticking && _needsCompaction)
+        compact();
 }
 
 void Scheduler::unscheduleAll() {
-    for (UpdateEntry& entry : _updates) entry.removed = true;
-    for (auto& timer : _timers) timer->removed = true;
+    for (UpdateEntry& entry : _updates)
+        entry.removed = true;
+    for (auto& timer : _timers)
+        timer->removed = true;
     _needsCompaction = true;
     _actionManager.removeAllActions();
-    if (!_ticking) compact();
+    if (!_ticking)
+        compact();
 }
 
 void Scheduler::pauseTarget(Node* target) {
-    if (target != nullptr) target->pause();
+    if (target != nullptr)
+        target->pause();
 }
 
 void Scheduler::resumeTarget(Node* target) {
-    if (target != nullptr) target->resume();
+    if (target != nullptr)
+        target->resume();
 }
 
 void Scheduler::compact() {
     _needsCompaction = false;
-    _updates.erase(std::remove_if(_updates.begin(), _updates.end(),
-                                  [](const UpdateEntry& e) { return e.removed; }),
-                   _updates.end());
+    _updates.erase(
+        std::remove_if(_updates.begin(), _updates.end(), [](const UpdateEntry& e) { return e.removed; }),
+        _updates.end());
     _timers.erase(std::remove_if(_timers.begin(), _timers.end(),
                                  [](const std::unique_ptr<Timer>& t) { return t->removed; }),
                   _timers.end());
 }
 
-}  // namespace engine
+} // namespace engine

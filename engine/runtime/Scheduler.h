@@ -17,7 +17,7 @@ class Node;
 // paused, see Node::isActive) skips all three. Entries added during a tick start on the
 // next one; entries removed during a tick are skipped at once.
 class Scheduler {
-public:
+  public:
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -38,8 +38,8 @@ public:
     // A timer under (target, key): first call after `delay` (or after `interval` when there
     // is no delay), then every `interval`; `repeat` counts the calls after the first
     // (Node::REPEAT_FOREVER for no end). The callback gets the game time since its last call.
-    void schedule(Node* target, const std::string& key, std::function<void(float)> callback,
-                  float interval, unsigned repeat, float delay);
+    void schedule(Node* target, const std::string& key, std::function<void(float)> callback, float interval,
+                  unsigned repeat, float delay);
     void unschedule(Node* target, const std::string& key);
     bool isScheduled(const Node* target, const std::string& key) const;
     // Drops the target's timers and per-frame update.
@@ -53,7 +53,7 @@ public:
 
     ActionManager& getActionManager() { return _actionManager; }
 
-private:
+  private:
     struct UpdateEntry {
         Node* target = nullptr;
         bool removed = false;
@@ -63,9 +63,9 @@ private:
         std::string key;
         std::function<void(float)> callback;
         double interval = 0.0;
-        double untilDue = 0.0;   // time left before the next call
-        double sinceLast = 0.0;  // time since the previous call (what the callback gets)
-        unsigned callsLeft = 0;  // including the next one; REPEAT_FOREVER never runs out
+        double untilDue = 0.0;  // time left before the next call
+        double sinceLast = 0.0; // time since the previous call (what the callback gets)
+        unsigned callsLeft = 0; // including the next one; REPEAT_FOREVER never runs out
         bool removed = false;
     };
 
@@ -81,4 +81,4 @@ private:
     bool _needsCompaction = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -5,8 +5,9 @@ namespace engine {
 
 // One finger on the screen, in design coordinates.
 class Touch {
-public:
-    Touch(int id, const Vec2& location) : _id(id), _location(location), _previous(location), _start(location) {}
+  public:
+    Touch(int id, const Vec2& location)
+        : _id(id), _location(location), _previous(location), _start(location) {}
 
     int getId() const { return _id; }
     const Vec2& getLocation() const { return _location; }
@@ -21,11 +22,11 @@ public:
         _location = location;
     }
 
-private:
+  private:
     int _id;
     Vec2 _location;
     Vec2 _previous;
     Vec2 _start;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -10,7 +10,7 @@ namespace {
 bool validSize(float width, float height) {
     return std::isfinite(width) && std::isfinite(height) && width > 0.0f && height > 0.0f;
 }
-}  // namespace
+} // namespace
 
 void View::setDesignResolutionSize(float width, float height) {
     if (!validSize(width, height)) {
@@ -38,4 +38,4 @@ Vec2 View::convertToWindow(const Vec2& p) const {
     return {p.x * getScaleX(), (_designSize.height - p.y) * getScaleY()};
 }
 
-}  // namespace engine
+} // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 // Maps the window onto the design resolution by stretching each axis (exact fit).
 class View {
-public:
+  public:
     // The coordinate space the game works in (800 x 480 by default); non-positive sizes are
     // refused with a log line.
     void setDesignResolutionSize(float width, float height);
@@ -25,9 +25,9 @@ public:
     Size getVisibleSize() const { return _designSize; }
     Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
 
-private:
+  private:
     Size _designSize{800.0f, 480.0f};
     Size _frameSize{800.0f, 480.0f};
 };
 
-}  // namespace engine
+} // namespace engine

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Animation* Animation::create() { return createAutoreleased<Animation>(); }
+Animation* Animation::create() {
+    return createAutoreleased<Animation>();
+}
 
 Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
                                              unsigned loops) {
@@ -13,14 +15,16 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
 }
 
 bool Animation::init(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops) {
-    for (SpriteFrame* frame : frames) addSpriteFrame(frame);
+    for (SpriteFrame* frame : frames)
+        addSpriteFrame(frame);
     setDelayPerUnit(delayPerUnit);
     setLoops(loops);
     return true;
 }
 
 void Animation::addSpriteFrame(SpriteFrame* frame) {
-    if (frame != nullptr) _frames.emplace_back(frame);
+    if (frame != nullptr)
+        _frames.emplace_back(frame);
 }
 
 void Animation::addSpriteFrameWithName(const std::string& frameName) {
@@ -29,14 +33,16 @@ void Animation::addSpriteFrameWithName(const std::string& frameName) {
 
 void Animation::addSpriteFrameWithFile(const std::string& path) {
     Texture* texture = TextureCache::getInstance()->addImage(path);
-    addSpriteFrame(SpriteFrame::createWithTexture(
-        texture, Rect(0.0f, 0.0f, static_cast<float>(texture->getWidth()), static_cast<float>(texture->getHeight()))));
+    addSpriteFrame(
+        SpriteFrame::createWithTexture(texture, Rect(0.0f, 0.0f, static_cast<float>(texture->getWidth()),
+                                                     static_cast<float>(texture->getHeight()))));
 }
 
 SpriteFrame* Animation::getFrameAt(int index) const {
-    if (_frames.empty()) return nullptr;
+    if (_frames.empty())
+        return nullptr;
     const int count = static_cast<int>(_frames.size());
     return _frames[static_cast<std::size_t>(((index % count) + count) % count)].get();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 // A flip-book of sprite frames for the Animate action: a delay per frame, a loop count and
 // whether the sprite gets its original frame back at the end.
 class Animation : public AnimationFrames {
-public:
+  public:
     // An animation with no frames yet.
     static Animation* create();
     // The frames in order, each shown `delayPerUnit` seconds, played `loops` times.
@@ -44,11 +44,11 @@ public:
     bool init() { return true; }
     bool init(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops);
 
-private:
+  private:
     std::vector<RefPtr<SpriteFrame>> _frames;
     float _delayPerUnit = 0.0f;
     unsigned _loops = 1;
     bool _restoreOriginalFrame = false;
 };
 
-}  // namespace engine
+} // namespace engine

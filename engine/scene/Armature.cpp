@@ -33,18 +33,23 @@ Pose keyPose(const ArmatureKeyFrame& key, const Pose& rest) {
 }
 
 Pose poseAt(const std::vector<ArmatureKeyFrame>& keys, float frame, const Pose& rest) {
-    if (keys.empty()) return rest;
-    if (frame <= static_cast<float>(keys.front().frame)) return keyPose(keys.front(), rest);
-    if (frame >= static_cast<float>(keys.back().frame)) return keyPose(keys.back(), rest);
-    const auto next = std::upper_bound(keys.begin(), keys.end(), frame, [](float f, const ArmatureKeyFrame& key) {
-        return f < static_cast<float>(key.frame);
-    });
+    if (keys.empty())
+        return rest;
+    if (frame <= static_cast<float>(keys.front().frame))
+        return keyPose(keys.front(), rest);
+    if (frame >= static_cast<float>(keys.back().frame))
+        return keyPose(keys.back(), rest);
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), frame, [](float f, const ArmatureKeyFrame& key) {
+            return f < static_cast<float>(key.frame);
+        });
     const ArmatureKeyFrame& before = *(next - 1);
     const Pose a = keyPose(before, rest);
     const Pose b = keyPose(*next, rest);
-    const float t = (frame - static_cast<float>(before.frame)) / static_cast<float>(next->frame - before.frame);
+    const float t =
+        (frame - static_cast<float>(before.frame)) / static_cast<float>(next->frame - before.frame);
     auto lerp = [t](float from, float to) { return from + (to - from) * t; };
-    return Pose{lerp(a.x, b.x), lerp(a.y, b.y), lerp(a.rotation, b.rotation),
+    return Pose{lerp(a.x, b.x),           lerp(a.y, b.y),           lerp(a.rotation, b.rotation),
                 lerp(a.scaleX, b.scaleX), lerp(a.scaleY, b.scaleY), lerp(a.opacity, b.opacity)};
 }
 
@@ -57,16 +62,19 @@ void applyTo(Node* node, Node* display, const Pose& pose) {
         display->setOpacity(static_cast<std::uint8_t>(std::lround(std::clamp(pose.opacity, 0.0f, 255.0f))));
     }
 }
-}  // namespace
+} // namespace
 
-Armature* Armature::create(const std::string& name) { return createAutoreleased<Armature>(name); }
+Armature* Armature::create(const std::string& name) {
+    return createAutoreleased<Armature>(name);
+}
 
 Armature::Armature() : _animation(std::make_unique<ArmatureAnimation>(*this)) {}
 
 Armature::~Armature() = default;
 
 bool Armature::init(const std::string& name) {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     _name = name;
     const ArmatureData* data = ArmatureDataManager::getInstance()->getArmatureData(name);
     if (data == nullptr) {
@@ -82,7 +90,8 @@ bool Armature::init(const std::string& name) {
 void Armature::buildBones() {
     // Parents first, whatever the file order, so every bone finds its parent's node.
     std::vector<const ArmatureBoneData*> pending;
-    for (const ArmatureBoneData& bone : _data->bones) pending.push_back(&bone);
+    for (const ArmatureBoneData& bone : _data->bones)
+        pending.push_back(&bone);
     while (!pending.empty()) {
         const std::size_t before = pending.size();
         for (auto it = pending.begin(); it != pending.end();) {
@@ -115,11 +124,14 @@ void Armature::buildBones() {
             applyRest(nodes);
             it = pending.erase(it);
         }
-        if (pending.size() == before) break;  // the reader refuses such files; stay safe anyway
+        if (pending.size() == before)
+            break; // the reader refuses such files; stay safe anyway
     }
 }
 
-void Armature::applyRest(const BoneNodes& bone) { applyTo(bone.node, bone.display, restPose(*bone.data)); }
+void Armature::applyRest(const BoneNodes& bone) {
+    applyTo(bone.node, bone.display, restPose(*bone.data));
+}
 
 Node* Armature::getBone(const std::string& boneName) const {
     const auto it = _bones.find(boneName);
@@ -137,6 +149,8 @@ void Armature::applyPose(const ArmatureAnimationData& animation, float frame) {
     }
 }
 
-void Armature::update(float dt) { _animation->update(dt); }
+void Armature::update(float dt) {
+    _animation->update(dt);
+}
 
-}  // namespace engine
+} // namespace engine

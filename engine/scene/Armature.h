@@ -13,7 +13,7 @@ namespace engine {
 // says, each showing its frame or picture about its pivot. A bone's x and y are measured from
 // its parent bone's pivot (from the armature's origin for root bones).
 class Armature : public Node {
-public:
+  public:
     // An armature by its registered name. An unknown name logs one line and gives an empty
     // armature that plays nothing.
     static Armature* create(const std::string& name);
@@ -36,10 +36,10 @@ public:
     using Node::init;
     bool init(const std::string& name);
 
-private:
+  private:
     struct BoneNodes {
-        Node* node = nullptr;     // carries the bone's transform; a child of its parent bone
-        Node* display = nullptr;  // the picture, a child of `node` anchored at the pivot
+        Node* node = nullptr;    // carries the bone's transform; a child of its parent bone
+        Node* display = nullptr; // the picture, a child of `node` anchored at the pivot
         const ArmatureBoneData* data = nullptr;
     };
 
@@ -47,9 +47,9 @@ private:
     void applyRest(const BoneNodes& bone);
 
     std::string _name;
-    std::shared_ptr<const ArmatureData> _data;  // a copy: the registry may be purged meanwhile
+    std::shared_ptr<const ArmatureData> _data; // a copy: the registry may be purged meanwhile
     std::map<std::string, BoneNodes> _bones;
     std::unique_ptr<ArmatureAnimation> _animation;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -17,7 +17,8 @@ void ArmatureAnimation::play(const std::string& name) {
     if (animation == nullptr) {
         static std::set<std::string> reported;
         if (reported.insert(_owner.getName() + "/" + name).second) {
-            log(LogLevel::Error, "armature \"%s\": no animation \"%s\"", _owner.getName().c_str(), name.c_str());
+            log(LogLevel::Error, "armature \"%s\": no animation \"%s\"", _owner.getName().c_str(),
+                name.c_str());
         }
         _current = nullptr;
         _playing = false;
@@ -47,7 +48,8 @@ void ArmatureAnimation::stop() {
 }
 
 void ArmatureAnimation::emit(MovementEventType type) {
-    if (!_callback) return;
+    if (!_callback)
+        return;
     // The callback may remove the armature from its screen; it lives until the call returns.
     const RefPtr<Armature> keepAlive(&_owner);
     const MovementEventCallback callback = _callback;
@@ -56,7 +58,8 @@ void ArmatureAnimation::emit(MovementEventType type) {
 }
 
 void ArmatureAnimation::update(float dt) {
-    if (!_playing || _paused || _current == nullptr || !(dt > 0.0f) || !std::isfinite(dt)) return;
+    if (!_playing || _paused || _current == nullptr || !(dt > 0.0f) || !std::isfinite(dt))
+        return;
     const unsigned serial = _playSerial;
     const float length = static_cast<float>(_current->frameCount);
     _frame += dt * _current->frameRate * _speedScale;
@@ -94,9 +97,10 @@ void ArmatureAnimation::update(float dt) {
         _frame -= length;
         ++reported;
         emit(MovementEventType::LOOP_COMPLETE);
-        if (serial != _playSerial) return;  // the callback started or stopped something
+        if (serial != _playSerial)
+            return; // the callback started or stopped something
     }
     _owner.applyPose(*_current, _frame);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,7 @@ enum class MovementEventType { START, COMPLETE, LOOP_COMPLETE };
 // Plays an armature's named animations: one at a time, looping as its file says, with a
 // callback for start, complete (non-looping ones) and loop complete (each pass of a looping one).
 class ArmatureAnimation {
-public:
+  public:
     using MovementEventCallback =
         std::function<void(Armature* armature, MovementEventType type, const std::string& movementID)>;
 
@@ -43,7 +43,7 @@ public:
     // Advances by dt seconds (the armature's update calls it).
     void update(float dt);
 
-private:
+  private:
     void emit(MovementEventType type);
 
     Armature& _owner;
@@ -54,8 +54,8 @@ private:
     bool _playing = false;
     bool _paused = false;
     bool _complete = false;
-    unsigned _playSerial = 0;  // tells a callback's play() apart from the pass that called it
+    unsigned _playSerial = 0; // tells a callback's play() apart from the pass that called it
     MovementEventCallback _callback;
 };
 
-}  // namespace engine
+} // namespace engine

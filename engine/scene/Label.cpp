@@ -9,11 +9,14 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     return createAutoreleased<Label>(text, fontName, fontSize, dimensions, hAlign, vAlign);
 }
 
-Label::Label() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+Label::Label() {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
 
 bool Label::init(const std::string& text, const std::string& fontName, float fontSize, const Size& dimensions,
                  TextHAlignment hAlign, TextVAlignment vAlign) {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     _fontName = fontName;
     _request.text = text;
     _request.fontSize = fontSize;
@@ -39,7 +42,8 @@ void Label::rasterize() {
 }
 
 void Label::setString(const std::string& text) {
-    if (text == _request.text) return;
+    if (text == _request.text)
+        return;
     _request.text = text;
     rasterize();
 }
@@ -70,9 +74,10 @@ void Label::setTextColor(const Color4B& color) {
 }
 
 void Label::draw(DrawList& list, const AffineTransform& nodeToWorld) {
-    if (!_texture || getContentSize().width <= 0.0f) return;
+    if (!_texture || getContentSize().width <= 0.0f)
+        return;
     list.addRect(nodeToWorld, Rect(Vec2::ZERO, getContentSize()), DrawList::UvRect{}, getDisplayColor(),
                  _texture.get(), BlendMode::Normal);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 // on every host. The text is rasterised into a picture of its own whenever it changes; the
 // content size is that picture's size (the box, when dimensions are set). Anchor (0.5, 0.5).
 class Label : public Node {
-public:
+  public:
     // Text in `fontName` (ignored) at `fontSize`, optionally in a box with alignments.
     static Label* createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                        const Size& dimensions = Size::ZERO,
@@ -45,7 +45,7 @@ public:
     bool init(const std::string& text, const std::string& fontName, float fontSize, const Size& dimensions,
               TextHAlignment hAlign, TextVAlignment vAlign);
 
-private:
+  private:
     void rasterize();
 
     TextRasterizer::Request _request;
@@ -53,4 +53,4 @@ private:
     RefPtr<Texture> _texture;
 };
 
-}  // namespace engine
+} // namespace engine

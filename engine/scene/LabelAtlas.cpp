@@ -13,9 +13,11 @@ LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charM
 
 bool LabelAtlas::init(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
                       int startCharMap) {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     if (itemWidth <= 0 || itemHeight <= 0) {
-        log(LogLevel::Error, "%s: glyph cell %dx%d is not positive", charMapFile.c_str(), itemWidth, itemHeight);
+        log(LogLevel::Error, "%s: glyph cell %dx%d is not positive", charMapFile.c_str(), itemWidth,
+            itemHeight);
         return false;
     }
     _texture = TextureCache::getInstance()->addImage(charMapFile);
@@ -34,13 +36,15 @@ void LabelAtlas::setString(const std::string& text) {
 }
 
 void LabelAtlas::draw(DrawList& list, const AffineTransform& nodeToWorld) {
-    if (!_texture || _columns <= 0) return;
+    if (!_texture || _columns <= 0)
+        return;
     const float tw = static_cast<float>(_texture->getWidth());
     const float th = static_cast<float>(_texture->getHeight());
     const Color4B color = getDisplayColor();
     for (std::size_t i = 0; i < _text.size(); ++i) {
         const int cell = static_cast<unsigned char>(_text[i]) - _startChar;
-        if (cell < 0 || cell >= _cellCount) continue;
+        if (cell < 0 || cell >= _cellCount)
+            continue;
         const float x = static_cast<float>((cell % _columns) * _itemWidth);
         const float y = static_cast<float>((cell / _columns) * _itemHeight);
         list.addRect(nodeToWorld,
@@ -51,4 +55,4 @@ void LabelAtlas::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

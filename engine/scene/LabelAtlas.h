@@ -12,7 +12,7 @@ namespace engine {
 // size is the character count times the cell width by the cell height; a character the strip
 // has no cell for leaves its place empty. Anchor (0, 0).
 class LabelAtlas : public Node {
-public:
+  public:
     // `text` drawn from the strip picture at `charMapFile` with cells of itemWidth x itemHeight.
     static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
                               int itemHeight, int startCharMap);
@@ -28,7 +28,7 @@ public:
     bool init(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
               int startCharMap);
 
-private:
+  private:
     std::string _text;
     RefPtr<Texture> _texture;
     int _itemWidth = 0;
@@ -38,4 +38,4 @@ private:
     int _cellCount = 0;
 };
 
-}  // namespace engine
+} // namespace engine

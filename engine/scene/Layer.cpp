@@ -4,14 +4,17 @@
 
 namespace engine {
 
-Layer* Layer::create() { return createAutoreleased<Layer>(); }
+Layer* Layer::create() {
+    return createAutoreleased<Layer>();
+}
 
 bool Layer::init() {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     setContentSize(Director::getInstance()->getWinSize());
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setIgnoreAnchorPointForPosition(true);
     return true;
 }
 
-}  // namespace engine
+} // namespace engine

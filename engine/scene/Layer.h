@@ -6,9 +6,9 @@ namespace engine {
 // A full-screen container: design-size content, placed by its lower-left corner, turning
 // and scaling about its centre.
 class Layer : public Node {
-public:
+  public:
     static Layer* create();
     bool init() override;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -12,7 +12,8 @@ LayerColor* LayerColor::create(const Color4B& color) {
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
     auto* layer = new (std::nothrow) LayerColor();
-    if (layer == nullptr) return nullptr;
+    if (layer == nullptr)
+        return nullptr;
     if (!layer->initWithColor(color, width, height)) {
         delete layer;
         return nullptr;
@@ -27,7 +28,8 @@ bool LayerColor::init() {
 }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     setContentSize(Size(width, height));
     setColor(Color3B{color.r, color.g, color.b});
     setOpacity(color.a);
@@ -40,4 +42,4 @@ void LayerColor::draw(DrawList& list, const AffineTransform& nodeToWorld) {
                  getDisplayColor(), nullptr, _blendMode);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 // A layer filled with one solid colour (its colour and opacity).
 class LayerColor : public Layer {
-public:
+  public:
     // Design-size layer of the colour.
     static LayerColor* create(const Color4B& color);
     // Layer of the colour and size.
@@ -23,9 +23,9 @@ public:
 
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
 
-private:
-    BlendMode _blendMode = BlendMode::Normal;  // first: draw() reads it next to the node's fields
+  private:
+    BlendMode _blendMode = BlendMode::Normal; // first: draw() reads it next to the node's fields
     BlendFunc _blendFunc;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -16,13 +16,12 @@ class Touch;
 // reaches whatever lies below. Like a layer, the menu covers the design size and is placed by
 // its lower-left corner, at the screen centre unless moved.
 class Menu : public Node {
-public:
+  public:
     // An empty menu.
     static Menu* create();
     // A menu with these items; nulls are skipped, so the old habit of ending the list with a
     // null still works.
-    template <typename First, typename... Rest>
-    static Menu* create(First first, Rest... rest) {
+    template <typename First, typename... Rest> static Menu* create(First first, Rest... rest) {
         return createWithArray({static_cast<MenuItemSprite*>(first), static_cast<MenuItemSprite*>(rest)...});
     }
     static Menu* createWithItem(MenuItemSprite* item) { return createWithArray({item}); }
@@ -44,7 +43,7 @@ public:
     bool init() override;
     bool init(const std::vector<MenuItemSprite*>& items);
 
-private:
+  private:
     bool onTouchBegan(Touch* touch);
     void onTouchMoved(Touch* touch);
     void onTouchEnded(Touch* touch);
@@ -60,4 +59,4 @@ private:
     RefPtr<MenuItemSprite> _selectedItem;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,10 +14,14 @@ MenuItemSprite* MenuItemSprite::create(Node* normalSprite, Node* selectedSprite,
     return createAutoreleased<MenuItemSprite>(normalSprite, selectedSprite, disabledSprite, callback);
 }
 
-MenuItemSprite::MenuItemSprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+MenuItemSprite::MenuItemSprite() {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
 
-bool MenuItemSprite::init(Node* normalSprite, Node* selectedSprite, Node* disabledSprite, const Callback& callback) {
-    if (!Node::init()) return false;
+bool MenuItemSprite::init(Node* normalSprite, Node* selectedSprite, Node* disabledSprite,
+                          const Callback& callback) {
+    if (!Node::init())
+        return false;
     if (normalSprite == nullptr) {
         log(LogLevel::Error, "menu item: no normal picture");
         return false;
@@ -35,7 +39,8 @@ bool MenuItemSprite::init(Node* normalSprite, Node* selectedSprite, Node* disabl
 }
 
 void MenuItemSprite::adoptImage(Node* image) {
-    if (image == nullptr) return;
+    if (image == nullptr)
+        return;
     // The pictures fill the item from its lower-left corner.
     image->setAnchorPoint(Vec2::ZERO);
     image->setPosition(Vec2::ZERO);
@@ -44,15 +49,19 @@ void MenuItemSprite::adoptImage(Node* image) {
 
 void MenuItemSprite::updateImagesVisibility() {
     Node* shown = _normal;
-    if (!_enabled && _disabled != nullptr) shown = _disabled;
-    else if (_enabled && _selected && _selectedImage != nullptr) shown = _selectedImage;
+    if (!_enabled && _disabled != nullptr)
+        shown = _disabled;
+    else if (_enabled && _selected && _selectedImage != nullptr)
+        shown = _selectedImage;
     for (Node* image : {_normal, _selectedImage, _disabled}) {
-        if (image != nullptr) image->setVisible(image == shown);
+        if (image != nullptr)
+            image->setVisible(image == shown);
     }
 }
 
 void MenuItemSprite::selected() {
-    if (!_enabled) return;
+    if (!_enabled)
+        return;
     _selected = true;
     updateImagesVisibility();
 }
@@ -63,7 +72,8 @@ void MenuItemSprite::unselected() {
 }
 
 void MenuItemSprite::activate() {
-    if (!_enabled || !_callback) return;
+    if (!_enabled || !_callback)
+        return;
     // The callback may remove this item (or its whole screen); it lives until the call returns.
     const RefPtr<MenuItemSprite> keepAlive(this);
     const Callback callback = _callback;
@@ -72,8 +82,9 @@ void MenuItemSprite::activate() {
 
 void MenuItemSprite::setEnabled(bool enabled) {
     _enabled = enabled;
-    if (!enabled) _selected = false;
+    if (!enabled)
+        _selected = false;
     updateImagesVisibility();
 }
 
-}  // namespace engine
+} // namespace engine

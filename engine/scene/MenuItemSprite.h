@@ -8,11 +8,12 @@ namespace engine {
 // A button made of pictures: the normal one, the pressed one while a finger holds it, and an
 // optional disabled one. Its content size is the normal picture's; anchor (0.5, 0.5).
 class MenuItemSprite : public Node {
-public:
+  public:
     // Called with the item itself when it is activated.
     using Callback = std::function<void(Ref* sender)>;
 
-    static MenuItemSprite* create(Node* normalSprite, Node* selectedSprite, const Callback& callback = nullptr);
+    static MenuItemSprite* create(Node* normalSprite, Node* selectedSprite,
+                                  const Callback& callback = nullptr);
     static MenuItemSprite* create(Node* normalSprite, Node* selectedSprite, Node* disabledSprite,
                                   const Callback& callback);
 
@@ -38,11 +39,11 @@ public:
     using Node::init;
     bool init(Node* normalSprite, Node* selectedSprite, Node* disabledSprite, const Callback& callback);
 
-private:
+  private:
     void adoptImage(Node* image);
     void updateImagesVisibility();
 
-    Node* _normal = nullptr;         // children: the node's child list holds them
+    Node* _normal = nullptr; // children: the node's child list holds them
     Node* _selectedImage = nullptr;
     Node* _disabled = nullptr;
     Callback _callback;
@@ -50,4 +51,4 @@ private:
     bool _enabled = true;
 };
 
-}  // namespace engine
+} // namespace engine

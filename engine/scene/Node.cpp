@@ -24,7 +24,8 @@ std::uint64_t g_nextArrival = 1;
 enum FiniteKind { kPosition, kScale, kRotation, kSize, kKindCount };
 
 bool acceptFinite(bool finite, FiniteKind kind) {
-    if (finite) return true;
+    if (finite)
+        return true;
     static bool warned[kKindCount] = {};
     static const char* const names[kKindCount] = {"position", "scale", "rotation", "size"};
     if (!warned[kind]) {
@@ -34,12 +35,18 @@ bool acceptFinite(bool finite, FiniteKind kind) {
     return false;
 }
 
-Scheduler& scheduler() { return Director::getInstance()->getScheduler(); }
-ActionManager& actionManager() { return Director::getInstance()->getActionManager(); }
+Scheduler& scheduler() {
+    return Director::getInstance()->getScheduler();
+}
+ActionManager& actionManager() {
+    return Director::getInstance()->getActionManager();
+}
 
-}  // namespace
+} // namespace
 
-Node* Node::create() { return createAutoreleased<Node>(); }
+Node* Node::create() {
+    return createAutoreleased<Node>();
+}
 
 Node::Node() : _orderOfArrival(g_nextArrival++) {}
 
@@ -51,12 +58,15 @@ Node::~Node() {
     _children.clear();
     // The subclass part is gone already: actions must not call back into it (an animation
     // restoring its first frame would reach a half-destroyed sprite).
-    if (_hasActions) actionManager().forgetTarget(this);
+    if (_hasActions)
+        actionManager().forgetTarget(this);
     _hasActions = false;
     stopManagedWork();
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 void Node::stopManagedWork() {
     if (_hasActions) {
@@ -73,7 +83,9 @@ void Node::stopManagedWork() {
     }
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->_localZOrder : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     if (child == nullptr || child == this) {
@@ -115,12 +127,15 @@ void Node::insertChild(Node* child, int localZOrder) {
 
 Node* Node::getChildByTag(int tag) const {
     for (Node* child : _children) {
-        if (child->_tag == tag) return child;
+        if (child->_tag == tag)
+            return child;
     }
     return nullptr;
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (_parent != nullptr) {
@@ -166,16 +181,20 @@ void Node::removeChildByTag(int tag, bool cleanup) {
     }
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     // Game code run by onExit may add or remove children; work from a retained snapshot.
     std::vector<Node*> snapshot = _children;
-    for (Node* child : snapshot) child->retain();
+    for (Node* child : snapshot)
+        child->retain();
     // From the back, so each removal is a cheap erase at the end of the list.
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         Node* child = *it;
-        if (child->_parent != this) continue;
+        if (child->_parent != this)
+            continue;
         const std::size_t last = _children.size() - 1;
         if (_children[last] == child) {
             detachChild(last, cleanup);
@@ -183,11 +202,13 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
             removeChild(child, cleanup);
         }
     }
-    for (Node* child : snapshot) child->release();
+    for (Node* child : snapshot)
+        child->release();
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
-    if (child == nullptr || child->_parent != this) return;
+    if (child == nullptr || child->_parent != this)
+        return;
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = g_nextArrival++;
     _childrenOrderDirty = true;
@@ -202,21 +223,30 @@ void Node::setLocalZOrder(int localZOrder) {
 }
 
 void Node::sortChildrenIfNeeded() {
-    if (!_childrenOrderDirty) return;
+    if (!_childrenOrderDirty)
+        return;
     beforeChildListChange();
     std::sort(_children.begin(), _children.end(), [](const Node* a, const Node* b) {
-        if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
+        if (a->_localZOrder != b->_localZOrder)
+            return a->_localZOrder < b->_localZOrder;
         return a->_orderOfArrival < b->_orderOfArrival;
     });
     _childrenOrderDirty = false;
 }
 
-void Node::refuseNonFinitePosition() { acceptFinite(false, kPosition); }
-void Node::setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
-void Node::setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
+void Node::refuseNonFinitePosition() {
+    acceptFinite(false, kPosition);
+}
+void Node::setPositionX(float x) {
+    setPosition(Vec2(x, _position.y));
+}
+void Node::setPositionY(float y) {
+    setPosition(Vec2(_position.x, y));
+}
 
 void Node::setAnchorPoint(const Vec2& anchor) {
-    if (!acceptFinite(anchor.isFinite(), kPosition)) return;
+    if (!acceptFinite(anchor.isFinite(), kPosition))
+        return;
     _anchorPoint = anchor;
     markTransformDirty();
 }
@@ -226,7 +256,8 @@ Vec2 Node::getAnchorPointInPoints() const {
 }
 
 void Node::setContentSize(const Size& size) {
-    if (!acceptFinite(size.isFinite(), kSize)) return;
+    if (!acceptFinite(size.isFinite(), kSize))
+        return;
     _contentSize = size;
     markTransformDirty();
 }
@@ -237,7 +268,8 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 }
 
 void Node::setRotation(float degrees) {
-    if (!acceptFinite(std::isfinite(degrees), kRotation)) return;
+    if (!acceptFinite(std::isfinite(degrees), kRotation))
+        return;
     if (degrees != _rotation) {
         const double radians = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
         _rotationCos = static_cast<float>(std::cos(radians));
@@ -247,17 +279,24 @@ void Node::setRotation(float degrees) {
     markTransformDirty();
 }
 
-void Node::setScale(float scale) { setScale(scale, scale); }
+void Node::setScale(float scale) {
+    setScale(scale, scale);
+}
 
 void Node::setScale(float scaleX, float scaleY) {
-    if (!acceptFinite(std::isfinite(scaleX) && std::isfinite(scaleY), kScale)) return;
+    if (!acceptFinite(std::isfinite(scaleX) && std::isfinite(scaleY), kScale))
+        return;
     _scaleX = scaleX;
     _scaleY = scaleY;
     markTransformDirty();
 }
 
-void Node::setScaleX(float scaleX) { setScale(scaleX, _scaleY); }
-void Node::setScaleY(float scaleY) { setScale(_scaleX, scaleY); }
+void Node::setScaleX(float scaleX) {
+    setScale(scaleX, _scaleY);
+}
+void Node::setScaleY(float scaleY) {
+    setScale(_scaleX, scaleY);
+}
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
@@ -267,7 +306,9 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().invert(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().invert();
+}
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
     return getWorldToNodeTransform().apply(worldPoint);
@@ -282,8 +323,7 @@ Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
 }
 
 Rect Node::getBoundingBox() const {
-    return getNodeToParentTransform().applyToRect(
-        Rect(0.0f, 0.0f, _contentSize.width, _contentSize.height));
+    return getNodeToParentTransform().applyToRect(Rect(0.0f, 0.0f, _contentSize.width, _contentSize.height));
 }
 
 Action* Node::runAction(Action* action) {
@@ -296,7 +336,8 @@ Action* Node::runAction(Action* action) {
 }
 
 void Node::stopAllActions() {
-    if (_hasActions) actionManager().removeAllActionsFromTarget(this);
+    if (_hasActions)
+        actionManager().removeAllActionsFromTarget(this);
 }
 
 void Node::stopAction(Action* action) {
@@ -306,7 +347,8 @@ void Node::stopAction(Action* action) {
 }
 
 void Node::stopActionByTag(int tag) {
-    if (_hasActions) actionManager().removeActionByTag(tag, this);
+    if (_hasActions)
+        actionManager().removeActionByTag(tag, this);
 }
 
 Action* Node::getActionByTag(int tag) const {
@@ -322,7 +364,8 @@ void Node::scheduleUpdate() {
 }
 
 void Node::unscheduleUpdate() {
-    if (_hasTimers) scheduler().unscheduleUpdate(this);
+    if (_hasTimers)
+        scheduler().unscheduleUpdate(this);
 }
 
 void Node::update(float) {}
@@ -331,8 +374,8 @@ void Node::schedule(std::function<void(float)> callback, float interval, const s
     schedule(std::move(callback), interval, REPEAT_FOREVER, 0.0f, key);
 }
 
-void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat,
-                    float delay, const std::string& key) {
+void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
     scheduler().schedule(this, key, std::move(callback), interval, repeat, delay);
 }
 
@@ -341,47 +384,62 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
 }
 
 void Node::unschedule(const std::string& key) {
-    if (_hasTimers) scheduler().unschedule(this, key);
+    if (_hasTimers)
+        scheduler().unschedule(this, key);
 }
 
 void Node::unscheduleAllCallbacks() {
-    if (_hasTimers) scheduler().unscheduleAllForTarget(this);
+    if (_hasTimers)
+        scheduler().unscheduleAllForTarget(this);
 }
 
 bool Node::isScheduled(const std::string& key) const {
     return _hasTimers && scheduler().isScheduled(this, key);
 }
 
-void Node::pause() { _paused = true; }
+void Node::pause() {
+    _paused = true;
+}
 
-void Node::resume() { _paused = false; }
+void Node::resume() {
+    _paused = false;
+}
 
 void Node::onEnter() {
     _running = true;
     std::vector<Node*> snapshot = _children;
-    for (Node* child : snapshot) child->retain();
+    for (Node* child : snapshot)
+        child->retain();
     for (Node* child : snapshot) {
-        if (child->_parent == this && !child->_running) child->onEnter();
+        if (child->_parent == this && !child->_running)
+            child->onEnter();
     }
-    for (Node* child : snapshot) child->release();
+    for (Node* child : snapshot)
+        child->release();
 }
 
 void Node::onExit() {
     std::vector<Node*> snapshot = _children;
-    for (Node* child : snapshot) child->retain();
+    for (Node* child : snapshot)
+        child->retain();
     for (Node* child : snapshot) {
-        if (child->_parent == this && child->_running) child->onExit();
+        if (child->_parent == this && child->_running)
+            child->onExit();
     }
-    for (Node* child : snapshot) child->release();
+    for (Node* child : snapshot)
+        child->release();
     _running = false;
 }
 
 void Node::cleanup() {
     stopManagedWork();
     std::vector<Node*> snapshot = _children;
-    for (Node* child : snapshot) child->retain();
-    for (Node* child : snapshot) child->cleanup();
-    for (Node* child : snapshot) child->release();
+    for (Node* child : snapshot)
+        child->retain();
+    for (Node* child : snapshot)
+        child->cleanup();
+    for (Node* child : snapshot)
+        child->release();
 }
 
 std::uint32_t Node::assignEventOrder(std::uint32_t next) {
@@ -397,4 +455,4 @@ std::uint32_t Node::assignEventOrder(std::uint32_t next) {
     return next;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -27,7 +27,7 @@ class Touch;
 // A node's actions, timers, update and listeners run only while it is in the running scene
 // and not paused.
 class Node : public Ref {
-public:
+  public:
     static constexpr int INVALID_TAG = -1;
 
     // A plain node (anchor (0, 0), no content).
@@ -61,7 +61,8 @@ public:
 
     // Inline: moving actions call it for every node every frame.
     void setPosition(const Vec2& position) {
-        if (!position.isFinite()) return refuseNonFinitePosition();
+        if (!position.isFinite())
+            return refuseNonFinitePosition();
         _position = position;
         _transformDirty = true;
     }
@@ -140,8 +141,8 @@ public:
     // with the time since its previous call. Scheduling the same key again replaces the timer.
     void schedule(std::function<void(float)> callback, float interval, const std::string& key);
     // Same with a repeat count after the first call (REPEAT_FOREVER for none) and a first delay.
-    void schedule(std::function<void(float)> callback, float interval, unsigned repeat,
-                  float delay, const std::string& key);
+    void schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     // Calls `callback` once after `delay` seconds of game time.
     void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
@@ -182,11 +183,11 @@ public:
     void markHasTimers() { _hasTimers = true; }
     void markHasListeners() { _hasListeners = true; }
 
-protected:
+  protected:
     // Sorts children by (z, arrival) if something changed since the last sort.
     void sortChildrenIfNeeded();
 
-private:
+  private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(std::size_t index, bool cleanup);
     void markTransformDirty() { _transformDirty = true; }
@@ -197,7 +198,8 @@ private:
     struct ChildWalk;
     // Called before this node's child list changes, so a walk in progress keeps its rest.
     void beforeChildListChange() {
-        if (_walk != nullptr) keepRestOfWalk();
+        if (_walk != nullptr)
+            keepRestOfWalk();
     }
     void keepRestOfWalk();
     // visit() past the leaf case: this node's draw among its children's, by z.
@@ -220,7 +222,7 @@ private:
     mutable AffineTransform _transform;
     Vec2 _anchorPoint;
     Size _contentSize;
-    float _rotationCos = 1.0f;  // cached: positions change every frame, rotations rarely
+    float _rotationCos = 1.0f; // cached: positions change every frame, rotations rarely
     float _rotationSin = 0.0f;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
@@ -232,7 +234,7 @@ private:
     bool _hasActions = false;
     bool _hasTimers = false;
     bool _hasListeners = false;
-    ChildWalk* _walk = nullptr;  // set while visit() walks the children
+    ChildWalk* _walk = nullptr; // set while visit() walks the children
 };
 
-}  // namespace engine
+} // namespace engine

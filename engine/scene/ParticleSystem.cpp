@@ -14,15 +14,20 @@ namespace {
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 // A value spread evenly over -1..1.
-float randomMinus1To1() { return random01() * 2.0f - 1.0f; }
+float randomMinus1To1() {
+    return random01() * 2.0f - 1.0f;
+}
 
-float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 Color4F spread(const Color4F& base, const Color4F& variance) {
-    return Color4F{clamp01(base.r + variance.r * randomMinus1To1()), clamp01(base.g + variance.g * randomMinus1To1()),
-                   clamp01(base.b + variance.b * randomMinus1To1()), clamp01(base.a + variance.a * randomMinus1To1())};
+    return Color4F{
+        clamp01(base.r + variance.r * randomMinus1To1()), clamp01(base.g + variance.g * randomMinus1To1()),
+        clamp01(base.b + variance.b * randomMinus1To1()), clamp01(base.a + variance.a * randomMinus1To1())};
 }
-}  // namespace
+} // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& path) {
     ParticleData data;
@@ -35,11 +40,13 @@ ParticleSystem* ParticleSystem::createWithData(const ParticleData& data) {
 }
 
 bool ParticleSystem::init(const ParticleData& data) {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     _data = data;
     _data.maxParticles = std::clamp(_data.maxParticles, 0, ParticleData::kMaxParticlesCap);
     _particles.reserve(static_cast<std::size_t>(_data.maxParticles));
-    if (!_data.texturePath.empty()) _texture = TextureCache::getInstance()->addImage(_data.texturePath);
+    if (!_data.texturePath.empty())
+        _texture = TextureCache::getInstance()->addImage(_data.texturePath);
     // The editor's source position is where the effect sits; game code usually moves it.
     setPosition(_data.sourcePosition);
     setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -62,14 +69,16 @@ void ParticleSystem::stopSystem() {
 
 void ParticleSystem::setTotalParticles(int total) {
     _data.maxParticles = std::clamp(total, 0, ParticleData::kMaxParticlesCap);
-    if (static_cast<int>(_particles.size()) > _data.maxParticles) _particles.resize(static_cast<std::size_t>(_data.maxParticles));
+    if (static_cast<int>(_particles.size()) > _data.maxParticles)
+        _particles.resize(static_cast<std::size_t>(_data.maxParticles));
 }
 
 void ParticleSystem::addParticle() {
     const ParticleData& d = _data;
     Particle p;
     p.timeToLive = std::max(0.0f, d.life + d.lifeVar * randomMinus1To1());
-    if (p.timeToLive <= 0.0f) return;
+    if (p.timeToLive <= 0.0f)
+        return;
     const float inverseLife = 1.0f / p.timeToLive;
 
     p.position = Vec2(d.sourcePositionVar.x * randomMinus1To1(), d.sourcePositionVar.y * randomMinus1To1());
@@ -105,7 +114,8 @@ void ParticleSystem::addParticle() {
         p.radius = startRadius;
         p.deltaRadius = (endRadius - startRadius) * inverseLife;
         p.angle = angle;
-        p.degreesPerSecond = (d.rotatePerSecond + d.rotatePerSecondVar * randomMinus1To1()) * kDegreesToRadians;
+        p.degreesPerSecond =
+            (d.rotatePerSecond + d.rotatePerSecondVar * randomMinus1To1()) * kDegreesToRadians;
     }
     _particles.push_back(p);
 }
@@ -115,7 +125,8 @@ void ParticleSystem::advance(Particle& p, float dt) const {
         // Radial pushes away from the birth point, tangential turns about it.
         Vec2 radial;
         const float length = p.position.length();
-        if (length > 0.0f) radial = p.position / length;
+        if (length > 0.0f)
+            radial = p.position / length;
         const Vec2 tangential(-radial.y, radial.x);
         const Vec2 acceleration = radial * p.radialAccel + tangential * p.tangentialAccel + _data.gravity;
         p.direction += acceleration * dt;
@@ -134,10 +145,12 @@ void ParticleSystem::advance(Particle& p, float dt) const {
 }
 
 void ParticleSystem::update(float dt) {
-    if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+    if (!(dt > 0.0f) || !std::isfinite(dt))
+        return;
     if (_active && _data.emissionRate > 0.0f) {
         const float interval = 1.0f / _data.emissionRate;
-        if (static_cast<int>(_particles.size()) < _data.maxParticles) _emitCounter += dt;
+        if (static_cast<int>(_particles.size()) < _data.maxParticles)
+            _emitCounter += dt;
         while (static_cast<int>(_particles.size()) < _data.maxParticles && _emitCounter > interval) {
             addParticle();
             _emitCounter -= interval;
@@ -147,31 +160,35 @@ void ParticleSystem::update(float dt) {
     }
     if (_active) {
         _elapsed += dt;
-        if (_data.duration != -1.0f && _data.duration < _elapsed) stopSystem();
+        if (_data.duration != -1.0f && _data.duration < _elapsed)
+            stopSystem();
     }
 
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _particles.size(); ++i) {
         Particle& p = _particles[i];
         p.timeToLive -= dt;
-        if (p.timeToLive <= 0.0f) continue;
+        if (p.timeToLive <= 0.0f)
+            continue;
         advance(p, dt);
-        if (kept != i) _particles[kept] = p;
+        if (kept != i)
+            _particles[kept] = p;
         ++kept;
     }
     _particles.resize(kept);
 
     // While the game still runs actions on the system (say, a move and then its own removal),
     // it waits for them: leaving early would drop the game's callback with it.
-    if (!_active && _particles.empty() && _autoRemoveOnFinish && _data.duration != -1.0f && getParent() != nullptr &&
-        getNumberOfRunningActions() == 0) {
+    if (!_active && _particles.empty() && _autoRemoveOnFinish && _data.duration != -1.0f &&
+        getParent() != nullptr && getNumberOfRunningActions() == 0) {
         unscheduleUpdate();
         removeFromParentAndCleanup(true);
     }
 }
 
 void ParticleSystem::draw(DrawList& list, const AffineTransform& nodeToWorld) {
-    if (_particles.empty()) return;
+    if (_particles.empty())
+        return;
     const Texture* texture = _texture.get();
     const BlendMode mode = blendModeFor(_data.blendFunc);
     const float opacity = getOpacity() / 255.0f;
@@ -181,12 +198,18 @@ void ParticleSystem::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     for (const Particle& p : _particles) {
         Vec2 center;
         switch (_positionType) {
-            case PositionType::FREE: center = p.origin + p.position; break;
-            case PositionType::RELATIVE: center = parentToWorld.apply(p.origin + p.position); break;
-            case PositionType::GROUPED: center = nodeToWorld.apply(p.position); break;
+        case PositionType::FREE:
+            center = p.origin + p.position;
+            break;
+        case PositionType::RELATIVE:
+            center = parentToWorld.apply(p.origin + p.position);
+            break;
+        case PositionType::GROUPED:
+            center = nodeToWorld.apply(p.position);
+            break;
         }
         const float half = p.size * 0.5f;
-        const float radians = -p.rotation * kDegreesToRadians;  // positive spins clockwise on screen
+        const float radians = -p.rotation * kDegreesToRadians; // positive spins clockwise on screen
         const float c = std::cos(radians), s = std::sin(radians);
         const Vec2 offsets[4] = {{-half, -half}, {half, -half}, {-half, half}, {half, half}};
         const float us[4] = {0.0f, 1.0f, 0.0f, 1.0f};
@@ -205,4 +228,4 @@ void ParticleSystem::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 // it any more; setAutoRemoveOnFinish(false) keeps it. Code that keeps a plain pointer to a
 // finite system should retain it, or remove it through an action on the system itself.
 class ParticleSystem : public Node {
-public:
+  public:
     // Where live particles are kept: FREE ones stay where they were born when the emitter
     // moves; RELATIVE and GROUPED ones move with it.
     enum class PositionType { FREE, RELATIVE, GROUPED };
@@ -58,10 +58,10 @@ public:
     using Node::init;
     bool init(const ParticleData& data);
 
-private:
+  private:
     struct Particle {
-        Vec2 position;  // offset from where it was born (gravity) or from the emitter (radius)
-        Vec2 origin;    // emitter position at birth: world space for FREE, parent space otherwise
+        Vec2 position; // offset from where it was born (gravity) or from the emitter (radius)
+        Vec2 origin;   // emitter position at birth: world space for FREE, parent space otherwise
         Vec2 direction;
         float radialAccel = 0.0f, tangentialAccel = 0.0f;
         float angle = 0.0f, degreesPerSecond = 0.0f, radius = 0.0f, deltaRadius = 0.0f;
@@ -84,4 +84,4 @@ private:
     float _emitCounter = 0.0f;
 };
 
-}  // namespace engine
+} // namespace engine

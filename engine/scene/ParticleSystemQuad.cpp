@@ -10,4 +10,4 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& path) {
     return createAutoreleased<ParticleSystemQuad>(data);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -9,17 +9,26 @@
 namespace engine {
 
 namespace {
-float clamp01(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f; }
+float clamp01(float value) {
+    return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
+}
 
-std::uint8_t mix(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); }
-}  // namespace
+std::uint8_t mix(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(a * b / 255);
+}
+} // namespace
 
-ProgressTimer* ProgressTimer::create(Sprite* sprite) { return createAutoreleased<ProgressTimer>(sprite); }
+ProgressTimer* ProgressTimer::create(Sprite* sprite) {
+    return createAutoreleased<ProgressTimer>(sprite);
+}
 
-ProgressTimer::ProgressTimer() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+ProgressTimer::ProgressTimer() {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
 
 bool ProgressTimer::init(Sprite* sprite) {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     setSprite(sprite);
     return true;
 }
@@ -29,9 +38,13 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     setContentSize(sprite != nullptr ? sprite->getContentSize() : Size::ZERO);
 }
 
-void ProgressTimer::setMidpoint(const Vec2& midpoint) { _midpoint = Vec2(clamp01(midpoint.x), clamp01(midpoint.y)); }
+void ProgressTimer::setMidpoint(const Vec2& midpoint) {
+    _midpoint = Vec2(clamp01(midpoint.x), clamp01(midpoint.y));
+}
 
-void ProgressTimer::setBarChangeRate(const Vec2& rate) { _barChangeRate = Vec2(clamp01(rate.x), clamp01(rate.y)); }
+void ProgressTimer::setBarChangeRate(const Vec2& rate) {
+    _barChangeRate = Vec2(clamp01(rate.x), clamp01(rate.y));
+}
 
 void ProgressTimer::setPercentage(float percentage) {
     _percentage = std::isfinite(percentage) ? std::clamp(percentage, 0.0f, 100.0f) : 0.0f;
@@ -47,10 +60,12 @@ Rect ProgressTimer::getVisibleFraction() const {
 }
 
 void ProgressTimer::draw(DrawList& list, const AffineTransform& nodeToWorld) {
-    if (!_sprite || _sprite->getSpriteFrame() == nullptr) return;
+    if (!_sprite || _sprite->getSpriteFrame() == nullptr)
+        return;
     const SpriteFrame* frame = _sprite->getSpriteFrame();
     const Texture* texture = frame->getTexture();
-    if (texture == nullptr) return;
+    if (texture == nullptr)
+        return;
     Rect visible(0.0f, 0.0f, 1.0f, 1.0f);
     if (_type == Type::BAR) {
         visible = getVisibleFraction();
@@ -61,7 +76,8 @@ void ProgressTimer::draw(DrawList& list, const AffineTransform& nodeToWorld) {
             log(LogLevel::Warn, "progress timer: radial sweep is not drawn; showing the whole picture");
         }
     }
-    if (visible.size.width <= 0.0f || visible.size.height <= 0.0f) return;
+    if (visible.size.width <= 0.0f || visible.size.height <= 0.0f)
+        return;
     const Rect& region = frame->getRect();
     const Size size = getContentSize();
     const float tw = static_cast<float>(texture->getWidth());
@@ -71,13 +87,14 @@ void ProgressTimer::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     const float u1 = (region.getMinX() + region.size.width * visible.getMaxX()) / tw;
     const float v0 = (region.getMinY() + region.size.height * (1.0f - visible.getMaxY())) / th;
     const float v1 = (region.getMinY() + region.size.height * (1.0f - visible.getMinY())) / th;
-    const Rect local(size.width * visible.getMinX(), size.height * visible.getMinY(), size.width * visible.size.width,
-                     size.height * visible.size.height);
+    const Rect local(size.width * visible.getMinX(), size.height * visible.getMinY(),
+                     size.width * visible.size.width, size.height * visible.size.height);
     const Color4B own = getDisplayColor();
     const Color4B sprite = _sprite->getDisplayColor();
-    const Color4B color(mix(own.r, sprite.r), mix(own.g, sprite.g), mix(own.b, sprite.b), mix(own.a, sprite.a));
+    const Color4B color(mix(own.r, sprite.r), mix(own.g, sprite.g), mix(own.b, sprite.b),
+                        mix(own.a, sprite.a));
     list.addRect(nodeToWorld, local, DrawList::UvRect{u0, v0, u1, v1}, color, texture,
                  blendModeFor(_sprite->getBlendFunc()));
 }
 
-}  // namespace engine
+} // namespace engine

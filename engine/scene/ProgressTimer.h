@@ -11,7 +11,7 @@ namespace engine {
 // where it grows from (0, y: from the left edge). Anchor (0.5, 0.5); the content size is the
 // sprite's.
 class ProgressTimer : public Node, public IPercentTarget {
-public:
+  public:
     enum class Type { RADIAL, BAR };
 
     // A timer showing `sprite` (retained, not added as a child).
@@ -41,7 +41,7 @@ public:
     using Node::init;
     bool init(Sprite* sprite);
 
-private:
+  private:
     RefPtr<Sprite> _sprite;
     Type _type = Type::RADIAL;
     Vec2 _midpoint{0.5f, 0.5f};
@@ -49,4 +49,4 @@ private:
     float _percentage = 0.0f;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -5,9 +5,9 @@ namespace engine {
 
 // The root of a screen: content size is the design size, placed by its lower-left corner.
 class Scene : public Node {
-public:
+  public:
     static Scene* create();
     bool init() override;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -17,7 +17,7 @@ class Texture;
 // A picture or frame that cannot be found still gives a sprite, showing the magenta
 // placeholder, so game code never meets a null sprite from a typo in an asset name.
 class Sprite : public Node, public IFrameTarget {
-public:
+  public:
     // An empty sprite (draws nothing until it gets a frame).
     static Sprite* create();
     // The whole picture at `path` (relative to the asset root).
@@ -69,7 +69,7 @@ public:
     void saveFrameForRestore() override;
     void restoreSavedFrame() override;
 
-private:
+  private:
     RefPtr<SpriteFrame> _frame;
     RefPtr<SpriteFrame> _savedFrame;
     bool _flippedX = false;
@@ -77,4 +77,4 @@ private:
     BlendFunc _blendFunc;
 };
 
-}  // namespace engine
+} // namespace engine

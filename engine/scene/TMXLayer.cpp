@@ -8,14 +8,16 @@
 
 namespace engine {
 
-TMXLayer* TMXLayer::create(const TMXLayerInfo& info, std::shared_ptr<const std::vector<TMXTileSource>> sources,
+TMXLayer* TMXLayer::create(const TMXLayerInfo& info,
+                           std::shared_ptr<const std::vector<TMXTileSource>> sources,
                            const Size& mapTileSize) {
     return createAutoreleased<TMXLayer>(info, std::move(sources), mapTileSize);
 }
 
 bool TMXLayer::init(const TMXLayerInfo& info, std::shared_ptr<const std::vector<TMXTileSource>> sources,
                     const Size& mapTileSize) {
-    if (!Node::init() || !sources) return false;
+    if (!Node::init() || !sources)
+        return false;
     _name = info.name;
     _width = info.width;
     _height = info.height;
@@ -31,13 +33,15 @@ bool TMXLayer::init(const TMXLayerInfo& info, std::shared_ptr<const std::vector<
     bool reportedUnknown = false;
     _cells.reserve(_gids.size());
     for (int index = 0; index < static_cast<int>(_gids.size()); ++index) {
-        if (_gids[static_cast<std::size_t>(index)] == 0) continue;
+        if (_gids[static_cast<std::size_t>(index)] == 0)
+            continue;
         Cell cell;
         if (makeCell(index, cell)) {
             _cells.push_back(cell);
         } else if (!reportedUnknown) {
             reportedUnknown = true;
-            log(LogLevel::Warn, "tile layer \"%s\": tile %u belongs to no tileset picture; such tiles are not drawn",
+            log(LogLevel::Warn,
+                "tile layer \"%s\": tile %u belongs to no tileset picture; such tiles are not drawn",
                 _name.c_str(), _gids[static_cast<std::size_t>(index)]);
         }
     }
@@ -48,7 +52,8 @@ bool TMXLayer::makeCell(int index, Cell& cell) const {
     const std::uint32_t gid = _gids[static_cast<std::size_t>(index)];
     const TMXTileSource* source = TMXTileSource::find(*_sources, gid);
     Rect region;
-    if (source == nullptr || !source->regionFor(gid, region)) return false;
+    if (source == nullptr || !source->regionFor(gid, region))
+        return false;
     const Texture* texture = source->getTexture();
     const float tw = static_cast<float>(texture->getWidth());
     const float th = static_cast<float>(texture->getHeight());
@@ -58,8 +63,9 @@ bool TMXLayer::makeCell(int index, Cell& cell) const {
     // Tiles taller or wider than the cell stand on the cell's lower-left corner, as in the editor.
     cell.local = Rect(corner.x, corner.y, static_cast<float>(source->getTileWidth()),
                       static_cast<float>(source->getTileHeight()));
-    cell.uv = DrawList::UvRect{std::clamp(region.getMinX() / tw, 0.0f, 1.0f), std::clamp(region.getMinY() / th, 0.0f, 1.0f),
-                               std::clamp(region.getMaxX() / tw, 0.0f, 1.0f), std::clamp(region.getMaxY() / th, 0.0f, 1.0f)};
+    cell.uv = DrawList::UvRect{
+        std::clamp(region.getMinX() / tw, 0.0f, 1.0f), std::clamp(region.getMinY() / th, 0.0f, 1.0f),
+        std::clamp(region.getMaxX() / tw, 0.0f, 1.0f), std::clamp(region.getMaxY() / th, 0.0f, 1.0f)};
     return true;
 }
 
@@ -68,7 +74,8 @@ Vec2 TMXLayer::getPositionAt(int column, int row) const {
 }
 
 std::uint32_t TMXLayer::getTileGIDAt(int column, int row) const {
-    if (!inside(column, row)) return 0;
+    if (!inside(column, row))
+        return 0;
     return _gids[static_cast<std::size_t>(row) * _width + column];
 }
 
@@ -81,11 +88,14 @@ Sprite* TMXLayer::getTileAt(const Vec2& tileCoordinate) {
 }
 
 Sprite* TMXLayer::getTileAt(int column, int row) {
-    if (!inside(column, row)) return nullptr;
+    if (!inside(column, row))
+        return nullptr;
     const int index = row * _width + column;
-    if (const auto it = _tileSprites.find(index); it != _tileSprites.end()) return it->second.get();
+    if (const auto it = _tileSprites.find(index); it != _tileSprites.end())
+        return it->second.get();
     Cell cell;
-    if (_gids[static_cast<std::size_t>(index)] == 0 || !makeCell(index, cell)) return nullptr;
+    if (_gids[static_cast<std::size_t>(index)] == 0 || !makeCell(index, cell))
+        return nullptr;
     Rect region;
     cell.source->regionFor(_gids[static_cast<std::size_t>(index)], region);
     Sprite* tile = Sprite::createWithTexture(cell.source->getTexture(), region);
@@ -100,7 +110,8 @@ Sprite* TMXLayer::getTileAt(int column, int row) {
 }
 
 void TMXLayer::removeTileAt(int column, int row) {
-    if (!inside(column, row)) return;
+    if (!inside(column, row))
+        return;
     const int index = row * _width + column;
     _gids[static_cast<std::size_t>(index)] = 0;
     if (const auto it = _tileSprites.find(index); it != _tileSprites.end()) {
@@ -133,4 +144,4 @@ void TMXLayer::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

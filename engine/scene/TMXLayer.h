@@ -15,15 +15,15 @@
 
 namespace engine {
 
-
 // A tile layer of a map: one GID per cell, row 0 at the top. The layer draws its tiles
 // itself, all in one run of quads; a tile becomes a sprite of its own (a child of the layer)
 // only when the game asks for it, and from then on that sprite draws it, so hiding the
 // sprite hides the tile.
 class TMXLayer : public Node {
-public:
+  public:
     // A layer for `info` drawn from `sources` (sorted by first GID) on `mapTileSize` cells.
-    static TMXLayer* create(const TMXLayerInfo& info, std::shared_ptr<const std::vector<TMXTileSource>> sources,
+    static TMXLayer* create(const TMXLayerInfo& info,
+                            std::shared_ptr<const std::vector<TMXTileSource>> sources,
                             const Size& mapTileSize);
 
     // The sprite of the tile at (column, row), made on first request; null for an empty cell
@@ -53,7 +53,7 @@ public:
     bool init(const TMXLayerInfo& info, std::shared_ptr<const std::vector<TMXTileSource>> sources,
               const Size& mapTileSize);
 
-private:
+  private:
     // A drawable cell: where it sits and which part of which picture it shows.
     struct Cell {
         int index = 0;
@@ -62,7 +62,9 @@ private:
         const TMXTileSource* source = nullptr;
     };
 
-    bool inside(int column, int row) const { return column >= 0 && row >= 0 && column < _width && row < _height; }
+    bool inside(int column, int row) const {
+        return column >= 0 && row >= 0 && column < _width && row < _height;
+    }
     bool makeCell(int index, Cell& cell) const;
 
     std::string _name;
@@ -71,7 +73,7 @@ private:
     Size _tileSize;
     std::vector<std::uint32_t> _gids;
     std::shared_ptr<const std::vector<TMXTileSource>> _sources;
-    std::vector<Cell> _cells;                // cells the layer draws itself, in row order
+    std::vector<Cell> _cells; // cells the layer draws itself, in row order
     // Cells handed out as sprites (children). Held, so a sprite the game takes off the layer
     // stays valid and its cell stays out of the layer's own run.
     std::map<int, RefPtr<Sprite>> _tileSprites;
@@ -79,4 +81,4 @@ private:
     bool _cellsDirty = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -16,7 +16,8 @@ bool TMXObjectGroup::init(const TMXObjectGroupInfo& info) {
 ValueMap TMXObjectGroup::getObject(const std::string& objectName) const {
     for (const ValueMap& object : _objects) {
         const auto it = object.find("name");
-        if (it != object.end() && it->second.asString() == objectName) return object;
+        if (it != object.end() && it->second.asString() == objectName)
+            return object;
     }
     return {};
 }
@@ -26,4 +27,4 @@ Value TMXObjectGroup::getProperty(const std::string& name) const {
     return it == _properties.end() ? Value() : it->second;
 }
 
-}  // namespace engine
+} // namespace engine

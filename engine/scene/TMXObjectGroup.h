@@ -11,7 +11,7 @@ namespace engine {
 // A named list of map objects, each a property map: "x", "y" (lower-left corner, origin at the
 // map's lower-left corner), "width", "height", "name", "type" and the custom properties.
 class TMXObjectGroup : public Ref {
-public:
+  public:
     static TMXObjectGroup* create(const TMXObjectGroupInfo& info);
 
     const std::string& getGroupName() const { return _name; }
@@ -26,10 +26,10 @@ public:
     TMXObjectGroup() = default;
     bool init(const TMXObjectGroupInfo& info);
 
-private:
+  private:
     std::string _name;
     std::vector<ValueMap> _objects;
     ValueMap _properties;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 // A tileset with its picture loaded: finds the picture region of a GID.
 class TMXTileSource {
-public:
+  public:
     // Loads the tileset's picture through the texture cache (a placeholder if missing).
     explicit TMXTileSource(const TMXTilesetInfo& info);
 
@@ -28,11 +28,11 @@ public:
     // The tileset that owns `gid` among sources sorted by first GID, or null.
     static const TMXTileSource* find(const std::vector<TMXTileSource>& sources, std::uint32_t gid);
 
-private:
+  private:
     TMXTilesetInfo _info;
     RefPtr<Texture> _texture;
     int _columns = 0;
     int _rows = 0;
 };
 
-}  // namespace engine
+} // namespace engine

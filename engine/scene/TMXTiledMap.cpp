@@ -10,7 +10,7 @@ namespace engine {
 
 TMXTiledMap* TMXTiledMap::create(const std::string& path) {
     TMXMapInfo info;
-    TMXReader::readFile(path, info);  // a failure leaves an empty map, already reported
+    TMXReader::readFile(path, info); // a failure leaves an empty map, already reported
     return createWithInfo(info, path);
 }
 
@@ -19,7 +19,8 @@ TMXTiledMap* TMXTiledMap::createWithInfo(const TMXMapInfo& info, const std::stri
 }
 
 bool TMXTiledMap::init(const TMXMapInfo& info, const std::string& name) {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     _name = name;
     _mapSize = Size(static_cast<float>(info.width), static_cast<float>(info.height));
     _tileSize = Size(static_cast<float>(info.tileWidth), static_cast<float>(info.tileHeight));
@@ -28,7 +29,8 @@ bool TMXTiledMap::init(const TMXMapInfo& info, const std::string& name) {
 
     auto sources = std::make_shared<std::vector<TMXTileSource>>();
     sources->reserve(info.tilesets.size());
-    for (const TMXTilesetInfo& tileset : info.tilesets) sources->emplace_back(tileset);
+    for (const TMXTilesetInfo& tileset : info.tilesets)
+        sources->emplace_back(tileset);
     std::stable_sort(sources->begin(), sources->end(), [](const TMXTileSource& a, const TMXTileSource& b) {
         return a.getFirstGid() < b.getFirstGid();
     });
@@ -36,10 +38,12 @@ bool TMXTiledMap::init(const TMXMapInfo& info, const std::string& name) {
 
     int z = 0;
     for (const TMXLayerInfo& layerInfo : info.layers) {
-        if (TMXLayer* layer = TMXLayer::create(layerInfo, shared, _tileSize)) addChild(layer, z++);
+        if (TMXLayer* layer = TMXLayer::create(layerInfo, shared, _tileSize))
+            addChild(layer, z++);
     }
     for (const TMXObjectGroupInfo& groupInfo : info.objectGroups) {
-        if (TMXObjectGroup* group = TMXObjectGroup::create(groupInfo)) _objectGroups.emplace_back(group);
+        if (TMXObjectGroup* group = TMXObjectGroup::create(groupInfo))
+            _objectGroups.emplace_back(group);
     }
     return true;
 }
@@ -47,16 +51,19 @@ bool TMXTiledMap::init(const TMXMapInfo& info, const std::string& name) {
 TMXLayer* TMXTiledMap::getLayer(const std::string& layerName) const {
     for (Node* child : getChildren()) {
         auto* layer = dynamic_cast<TMXLayer*>(child);
-        if (layer != nullptr && layer->getLayerName() == layerName) return layer;
+        if (layer != nullptr && layer->getLayerName() == layerName)
+            return layer;
     }
     return nullptr;
 }
 
 TMXObjectGroup* TMXTiledMap::getObjectGroup(const std::string& groupName) {
     for (const RefPtr<TMXObjectGroup>& group : _objectGroups) {
-        if (group->getGroupName() == groupName) return group.get();
+        if (group->getGroupName() == groupName)
+            return group.get();
     }
-    if (const auto it = _missingGroups.find(groupName); it != _missingGroups.end()) return it->second.get();
+    if (const auto it = _missingGroups.find(groupName); it != _missingGroups.end())
+        return it->second.get();
     log(LogLevel::Warn, "%s: no object group \"%s\"; it reads as empty", _name.c_str(), groupName.c_str());
     TMXObjectGroupInfo empty;
     empty.name = groupName;
@@ -70,4 +77,4 @@ Value TMXTiledMap::getProperty(const std::string& name) const {
     return it == _properties.end() ? Value() : it->second;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 // An orthogonal TMX map: its tile layers as child nodes (in file order) and its object
 // groups. A missing or broken map gives an empty map (one log line), never null.
 class TMXTiledMap : public Node {
-public:
+  public:
     // Loads the map at `path` (relative to the asset root).
     static TMXTiledMap* create(const std::string& path);
     // Builds a map from data already read; `name` is used in log lines.
@@ -38,7 +38,7 @@ public:
     using Node::init;
     bool init(const TMXMapInfo& info, const std::string& name);
 
-private:
+  private:
     std::string _name;
     Size _mapSize;
     Size _tileSize;
@@ -47,4 +47,4 @@ private:
     ValueMap _properties;
 };
 
-}  // namespace engine
+} // namespace engine

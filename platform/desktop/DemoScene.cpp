@@ -44,10 +44,12 @@ constexpr float kBossScale = 0.6f;
 void lowestPoint(const engine::Node* node, const engine::Node* root, float& lowest) {
     const engine::Size size = node->getContentSize();
     if (size.width > 0.0f && size.height > 0.0f && node != root) {
-        for (const engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(size.width, 0),
-                                          engine::Vec2(0, size.height), engine::Vec2(size.width, size.height)}) {
+        for (const engine::Vec2 corner :
+             {engine::Vec2(0, 0), engine::Vec2(size.width, 0), engine::Vec2(0, size.height),
+              engine::Vec2(size.width, size.height)}) {
             const engine::Vec2 world = node->convertToWorldSpace(corner);
-            const engine::Vec2 local = root->getParent() ? root->getParent()->convertToNodeSpace(world) : world;
+            const engine::Vec2 local =
+                root->getParent() ? root->getParent()->convertToNodeSpace(world) : world;
             lowest = std::fmin(lowest, local.y - root->getPositionY());
         }
     }
@@ -106,8 +108,9 @@ void DemoScene::addBoss() {
                 return;
             ++_bossAttacks;
             boss->getAnimation()->play("BOSS_1");
-            boss->runAction(engine::Sequence::create(engine::DelayTime::create(2.5f),
-                                                     engine::MoveTo::create(2.5f, {kBossOffScreenX, _bossGroundY})));
+            boss->runAction(
+                engine::Sequence::create(engine::DelayTime::create(2.5f),
+                                         engine::MoveTo::create(2.5f, {kBossOffScreenX, _bossGroundY})));
         });
     schedule([this](float) { bossWalksIn(); }, kBossVisitEvery, engine::Node::REPEAT_FOREVER, kBossFirstVisit,
              "boss visit");

@@ -12,7 +12,7 @@
 namespace engine {
 class Armature;
 class Scene;
-}
+} // namespace engine
 
 namespace desktop {
 
@@ -20,7 +20,7 @@ namespace demo {
 class DemoHero;
 class DemoHud;
 class DemoTrack;
-}
+} // namespace demo
 
 class DemoScene : public engine::Layer {
   public:

@@ -13,7 +13,8 @@ std::vector<std::string> expectedNames() {
     std::ifstream in(RUNNER_SOURCE_DIR "/tests/assets/expected_assets.txt");
     std::vector<std::string> names;
     for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') names.push_back(line);
+        if (!line.empty() && line[0] != '#')
+            names.push_back(line);
     return names;
 }
 
@@ -23,7 +24,8 @@ bool present(const AssetTree& tree, const std::string& name) {
 
 std::string listed(const std::vector<std::string>& names) {
     std::ostringstream out;
-    for (const auto& n : names) out << "\n  " << n;
+    for (const auto& n : names)
+        out << "\n  " << n;
     return out.str();
 }
 } // namespace
@@ -33,8 +35,10 @@ TEST(AssetCoverage, EveryNameTheGameUsesIsGenerated) {
     ASSERT_FALSE(names.empty()) << "the expected-assets list could not be read";
     std::vector<std::string> missing;
     for (const auto& name : names)
-        if (!present(generatedTree(), name)) missing.push_back(name);
-    EXPECT_TRUE(missing.empty()) << missing.size() << " of " << names.size() << " names are missing:" << listed(missing);
+        if (!present(generatedTree(), name))
+            missing.push_back(name);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " of " << names.size()
+                                 << " names are missing:" << listed(missing);
 }
 
 TEST(AssetCoverage, EveryAssetLiteralInTheGameCodeIsGenerated) {
@@ -48,10 +52,13 @@ TEST(AssetCoverage, EveryAssetLiteralInTheGameCodeIsGenerated) {
         } else {
             // Ranges of a printf pattern are not known here: at least one name it makes must exist.
             const std::regex re = patternRegex(literal.text);
-            for (const auto& f : tree.files()) found = found || std::regex_match(f, re);
-            for (const auto& [frame, owners] : tree.frameOwners()) found = found || std::regex_match(frame, re);
+            for (const auto& f : tree.files())
+                found = found || std::regex_match(f, re);
+            for (const auto& [frame, owners] : tree.frameOwners())
+                found = found || std::regex_match(frame, re);
         }
-        if (!found) missing.push_back(literal.text + "  (" + literal.where + ")");
+        if (!found)
+            missing.push_back(literal.text + "  (" + literal.where + ")");
     }
     EXPECT_TRUE(missing.empty()) << "asset names in game/ that the tree lacks:" << listed(missing);
 }
@@ -59,6 +66,8 @@ TEST(AssetCoverage, EveryAssetLiteralInTheGameCodeIsGenerated) {
 TEST(AssetCoverage, FrameNamesAreDefinedByOneSheetOnly) {
     std::vector<std::string> clashes;
     for (const auto& [frame, owners] : generatedTree().frameOwners())
-        if (owners.size() > 1) clashes.push_back(frame + " in " + owners[0] + " and " + owners[1]);
-    EXPECT_TRUE(clashes.empty()) << "the frame cache is global, so these would overwrite each other:" << listed(clashes);
+        if (owners.size() > 1)
+            clashes.push_back(frame + " in " + owners[0] + " and " + owners[1]);
+    EXPECT_TRUE(clashes.empty()) << "the frame cache is global, so these would overwrite each other:"
+                                 << listed(clashes);
 }

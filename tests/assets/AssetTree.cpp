@@ -9,13 +9,16 @@ namespace fs = std::filesystem;
 AssetTree::AssetTree(fs::path root) : _root(std::move(root)) {
     std::error_code ec;
     for (fs::recursive_directory_iterator it(_root, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file()) continue;
+        if (!it->is_regular_file())
+            continue;
         const std::string rel = fs::relative(it->path(), _root).generic_string();
-        if (rel.empty() || rel[0] == '.') continue;  // the build's stamp file
+        if (rel.empty() || rel[0] == '.')
+            continue; // the build's stamp file
         _files.insert(rel);
     }
     for (const std::string& rel : _files)
-        if (rel.ends_with(".plist")) readPlist(rel);
+        if (rel.ends_with(".plist"))
+            readPlist(rel);
 }
 
 void AssetTree::readPlist(const std::string& rel) {
@@ -42,8 +45,10 @@ void AssetTree::readPlist(const std::string& rel) {
     for (const auto& [name, value] : dictEntries(frames->second)) {
         const auto f = dictEntries(value);
         SheetFrame frame{name, {0, 0, 0, 0}, false, false};
-        if (const auto r = f.find("frame"); r != f.end()) frame.readable = parseRect(r->second.text().get(), frame.rect);
-        if (const auto r = f.find("rotated"); r != f.end()) frame.rotated = std::string(r->second.name()) == "true";
+        if (const auto r = f.find("frame"); r != f.end())
+            frame.readable = parseRect(r->second.text().get(), frame.rect);
+        if (const auto r = f.find("rotated"); r != f.end())
+            frame.rotated = std::string(r->second.name()) == "true";
         sheet.frames.push_back(frame);
         _frameOwners[name].push_back(rel);
     }

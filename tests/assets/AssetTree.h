@@ -8,21 +8,21 @@
 // One frame of a sprite sheet: where it lies in the sheet's picture.
 struct SheetFrame {
     std::string name;
-    int rect[4];  // x, y, w, h in the picture
+    int rect[4]; // x, y, w, h in the picture
     bool rotated;
-    bool readable;  // the "frame" string had the {{x,y},{w,h}} shape
+    bool readable; // the "frame" string had the {{x,y},{w,h}} shape
 };
 
 // A sprite sheet: a property list with a "frames" dict and the picture it names.
 struct Sheet {
-    std::string plist;    // path relative to the root
-    std::string texture;  // path relative to the root
+    std::string plist;   // path relative to the root
+    std::string texture; // path relative to the root
     std::vector<SheetFrame> frames;
 };
 
 // Everything under the generated asset root, indexed once: files, sheets and their frames.
 class AssetTree {
-public:
+  public:
     explicit AssetTree(std::filesystem::path root);
 
     const std::filesystem::path& root() const { return _root; }
@@ -38,7 +38,7 @@ public:
     // Property lists that are not readable XML.
     const std::vector<std::string>& unreadablePlists() const { return _unreadable; }
 
-private:
+  private:
     void readPlist(const std::string& rel);
 
     std::filesystem::path _root;

@@ -18,7 +18,7 @@ std::optional<PictureSize> jpegSize(const std::filesystem::path& file);
 // What a gapless MP3's leading tag frame says about the decoded sound.
 struct Mp3Facts {
     int sampleRate;
-    long samples;  // after the encoder delay and padding are trimmed
+    long samples; // after the encoder delay and padding are trimmed
 };
 
 // Reads the "Info"/"Xing" frame and its LAME extension; nothing if either is missing,

@@ -23,7 +23,8 @@ std::string bytesOf(const fs::path& file) {
 } // namespace
 
 TEST(GeneratorDeterminism, SoundsAndParticlesMatchTheBuiltTreeByteForByte) {
-    const fs::path scratch = fs::temp_directory_path() / ("runner_assets_determinism_" + std::to_string(::getpid()));
+    const fs::path scratch =
+        fs::temp_directory_path() / ("runner_assets_determinism_" + std::to_string(::getpid()));
     fs::remove_all(scratch);
     AssetSink sink(scratch);
     generateSounds(sink);
@@ -36,7 +37,8 @@ TEST(GeneratorDeterminism, SoundsAndParticlesMatchTheBuiltTreeByteForByte) {
             ADD_FAILURE() << rel << " is written by the module but not in the built tree";
             continue;
         }
-        EXPECT_TRUE(bytesOf(scratch / rel) == bytesOf(generatedTree().root() / rel)) << rel << " differs from the build";
+        EXPECT_TRUE(bytesOf(scratch / rel) == bytesOf(generatedTree().root() / rel))
+            << rel << " differs from the build";
     }
     fs::remove_all(scratch);
 }

@@ -15,7 +15,7 @@ std::string readFile(const std::string& path) {
     return out.str();
 }
 
-}  // namespace
+} // namespace
 
 TEST(LevelDoc, MatchesWhatTheValidatorReports) {
     const std::string generated = readFile(std::string(RUNNER_ASSET_DIR) + "/../contact/levels.md");

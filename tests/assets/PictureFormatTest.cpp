@@ -53,31 +53,35 @@ TEST(PictureFormat, RunBackgroundsCoverTheScreenWidth) {
     // Two copies of each layer scroll side by side; narrower than the screen leaves a gap.
     int checked = 0;
     for (const auto& rel : generatedTree().files()) {
-        if (!rel.starts_with("bg/bg_") || rel.starts_with("bg/bg_jiangli")) continue;
+        if (!rel.starts_with("bg/bg_") || rel.starts_with("bg/bg_jiangli"))
+            continue;
         const auto size = pictureSize(rel);
         ASSERT_TRUE(size.has_value()) << rel;
         EXPECT_GE(size->width, 800) << rel;
         ++checked;
     }
-    if (checked == 0) GTEST_SKIP() << "no run backgrounds generated yet";
+    if (checked == 0)
+        GTEST_SKIP() << "no run backgrounds generated yet";
 }
 
 TEST(PictureFormat, SheetFramesLieInsideTheirPicture) {
     for (const Sheet& sheet : generatedTree().sheets()) {
         const auto size = pngSize(generatedTree().root() / sheet.texture);
         if (!size) {
-            ADD_FAILURE() << sheet.plist << " names the picture '" << sheet.texture << "', which is not a PNG in the tree";
+            ADD_FAILURE() << sheet.plist << " names the picture '" << sheet.texture
+                          << "', which is not a PNG in the tree";
             continue;
         }
         for (const SheetFrame& f : sheet.frames) {
-            EXPECT_TRUE(f.readable) << sheet.plist << ": frame " << f.name << " has no {{x,y},{w,h}} rectangle";
+            EXPECT_TRUE(f.readable) << sheet.plist << ": frame " << f.name
+                                    << " has no {{x,y},{w,h}} rectangle";
             // A rotated frame is stored turned a quarter, so it covers h x w in the picture.
             const int w = f.rotated ? f.rect[3] : f.rect[2];
             const int h = f.rotated ? f.rect[2] : f.rect[3];
             EXPECT_TRUE(f.rect[0] >= 0 && f.rect[1] >= 0 && w > 0 && h > 0 && f.rect[0] + w <= size->width &&
                         f.rect[1] + h <= size->height)
-                << sheet.plist << ": frame " << f.name << " lies outside its " << size->width << "x" << size->height
-                << " picture";
+                << sheet.plist << ": frame " << f.name << " lies outside its " << size->width << "x"
+                << size->height << " picture";
         }
     }
 }

@@ -9,7 +9,9 @@ std::map<std::string, pugi::xml_node> dictEntries(pugi::xml_node dict) {
     return entries;
 }
 
-pugi::xml_node plistRoot(const pugi::xml_document& doc) { return doc.child("plist").child("dict"); }
+pugi::xml_node plistRoot(const pugi::xml_document& doc) {
+    return doc.child("plist").child("dict");
+}
 
 bool parseRect(const std::string& text, int out[4]) {
     char tail = 0;

@@ -21,7 +21,8 @@ std::string resolved(const std::string& fromFile, const std::string& name) {
 TEST(ReferencedFiles, TileMapPicturesExist) {
     const AssetTree& tree = generatedTree();
     for (const auto& rel : tree.files()) {
-        if (!rel.ends_with(".tmx") && !rel.ends_with(".tsx")) continue;
+        if (!rel.ends_with(".tmx") && !rel.ends_with(".tsx"))
+            continue;
         pugi::xml_document doc;
         if (!doc.load_file((tree.root() / rel).c_str())) {
             ADD_FAILURE() << rel << " is not readable XML";
@@ -33,7 +34,8 @@ TEST(ReferencedFiles, TileMapPicturesExist) {
         }
         for (const auto& tileset : doc.select_nodes("//tileset[@source]")) {
             const std::string source = tileset.node().attribute("source").value();
-            EXPECT_TRUE(tree.hasFile(resolved(rel, source))) << rel << " uses the missing tile set " << source;
+            EXPECT_TRUE(tree.hasFile(resolved(rel, source)))
+                << rel << " uses the missing tile set " << source;
         }
     }
 }
@@ -41,13 +43,15 @@ TEST(ReferencedFiles, TileMapPicturesExist) {
 TEST(ReferencedFiles, ArmaturePicturesExist) {
     const AssetTree& tree = generatedTree();
     for (const auto& rel : tree.files()) {
-        if (!rel.ends_with(".ExportJson")) continue;
+        if (!rel.ends_with(".ExportJson"))
+            continue;
         std::ifstream in(tree.root() / rel);
         std::stringstream text;
         text << in.rdbuf();
         // A bone shows a sheet frame or a picture file, by the root or by the armature's folder.
         for (const auto& [name, line] : stringLiterals(text.str())) {
-            if (!name.ends_with(".png")) continue;
+            if (!name.ends_with(".png"))
+                continue;
             EXPECT_TRUE(tree.hasFrame(name) || tree.hasFile(name) || tree.hasFile(resolved(rel, name)))
                 << rel << " line " << line << " names the missing picture " << name;
         }

@@ -16,7 +16,8 @@ const std::set<std::string> kMusic = {"sound/bg.mp3", "sound/game1.mp3", "sound/
 TEST(SoundFormat, EverySoundIsGaplessAndLastsAsLongAsItsRole) {
     int checked = 0;
     for (const auto& rel : generatedTree().files()) {
-        if (!rel.ends_with(".mp3")) continue;
+        if (!rel.ends_with(".mp3"))
+            continue;
         ++checked;
         const auto facts = gaplessMp3Facts(generatedTree().root() / rel);
         if (!facts) {
@@ -35,5 +36,6 @@ TEST(SoundFormat, EverySoundIsGaplessAndLastsAsLongAsItsRole) {
             EXPECT_LE(seconds, 3.0) << rel;
         }
     }
-    if (checked == 0) GTEST_SKIP() << "no sounds generated yet";
+    if (checked == 0)
+        GTEST_SKIP() << "no sounds generated yet";
 }

@@ -12,22 +12,27 @@ std::vector<std::pair<std::string, int>> stringLiterals(const std::string& s) {
     int line = 1;
     for (size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
-        if (c == '\n') ++line;
+        if (c == '\n')
+            ++line;
         else if (c == '/' && i + 1 < s.size() && s[i + 1] == '/') {
-            while (i < s.size() && s[i] != '\n') ++i;
+            while (i < s.size() && s[i] != '\n')
+                ++i;
             --i;
         } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
             for (i += 2; i + 1 < s.size() && !(s[i] == '*' && s[i + 1] == '/'); ++i)
-                if (s[i] == '\n') ++line;
+                if (s[i] == '\n')
+                    ++line;
             ++i;
         } else if (c == '\'' || c == '"') {
             std::string text;
             const int start = line;
             for (++i; i < s.size() && s[i] != c && s[i] != '\n'; ++i) {
-                if (s[i] == '\\' && i + 1 < s.size()) ++i;
+                if (s[i] == '\\' && i + 1 < s.size())
+                    ++i;
                 text += s[i];
             }
-            if (c == '"') out.emplace_back(text, start);
+            if (c == '"')
+                out.emplace_back(text, start);
         }
     }
     return out;
@@ -38,7 +43,9 @@ bool looksLikeAssetName(const std::string& literal) {
     return std::regex_match(literal, kAsset);
 }
 
-bool isPattern(const std::string& literal) { return literal.find('%') != std::string::npos; }
+bool isPattern(const std::string& literal) {
+    return literal.find('%') != std::string::npos;
+}
 
 std::regex patternRegex(const std::string& literal) {
     std::string re;
@@ -46,7 +53,8 @@ std::regex patternRegex(const std::string& literal) {
         const char c = literal[i];
         if (c == '%') {
             size_t j = i + 1;
-            while (j < literal.size() && (std::isdigit(static_cast<unsigned char>(literal[j])) != 0)) ++j;
+            while (j < literal.size() && (std::isdigit(static_cast<unsigned char>(literal[j])) != 0))
+                ++j;
             if (j < literal.size() && (literal[j] == 'd' || literal[j] == 'i' || literal[j] == 'u')) {
                 re += "[0-9]+";
                 i = j;
@@ -58,7 +66,8 @@ std::regex patternRegex(const std::string& literal) {
                 continue;
             }
         }
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) re += '\\';
+        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
+            re += '\\';
         re += c;
     }
     return std::regex(re);
@@ -67,16 +76,19 @@ std::regex patternRegex(const std::string& literal) {
 std::vector<AssetLiteral> assetLiteralsUnder(const std::string& folder) {
     std::vector<AssetLiteral> out;
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return out;
+    if (!fs::is_directory(folder, ec))
+        return out;
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const auto ext = it->path().extension();
-        if (!it->is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        if (!it->is_regular_file() || (ext != ".h" && ext != ".cpp"))
+            continue;
         std::ifstream in(it->path());
         std::stringstream text;
         text << in.rdbuf();
         for (const auto& [literal, line] : stringLiterals(text.str()))
             if (looksLikeAssetName(literal))
-                out.push_back({literal, fs::relative(it->path(), folder).generic_string() + ":" + std::to_string(line)});
+                out.push_back({literal, fs::relative(it->path(), folder).generic_string() + ":" +
+                                            std::to_string(line)});
     }
     return out;
 }

@@ -6,7 +6,7 @@
 // A string literal found in source code that names an asset.
 struct AssetLiteral {
     std::string text;
-    std::string where;  // "file:line"
+    std::string where; // "file:line"
 };
 
 // The contents of every string literal in C++ source text, with its line, skipping comments

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 TEST(SourceLiterals, FindsLiteralsOutsideComments) {
-    const std::string source =
-        "// \"old/commented.png\"\n"
-        "auto a = \"game/loading.png\"; /* \"block/comment.png\"\n */ char q = '\"';\n"
-        "auto b = \"say \\\"hi\\\"\"; auto c = \"hero%drun_%d.png\";\n";
+    const std::string source = "// \"old/commented.png\"\n"
+                               "auto a = \"game/loading.png\"; /* \"block/comment.png\"\n */ char q = '\"';\n"
+                               "auto b = \"say \\\"hi\\\"\"; auto c = \"hero%drun_%d.png\";\n";
     const auto found = stringLiterals(source);
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0], (std::pair<std::string, int>{"game/loading.png", 2}));
@@ -19,7 +18,7 @@ TEST(SourceLiterals, TellsAssetNamesAndPatterns) {
     struct Case {
         const char* literal;
         bool asset;
-        const char* matching;  // a name the pattern must produce, or null
+        const char* matching; // a name the pattern must produce, or null
         const char* notMatching;
     };
     const Case cases[] = {

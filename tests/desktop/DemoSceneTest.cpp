@@ -79,7 +79,9 @@ struct RunCase {
     bool bossAttacks;  // the machine needs its armature file to play anything
 };
 
-void PrintTo(const RunCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class DemoSceneRunTest : public DemoSceneTest, public testing::WithParamInterface<RunCase> {};
 
@@ -108,24 +110,26 @@ TEST_P(DemoSceneRunTest, TenSecondsRunOnTheStreetAndLeaveNothingBehind) {
         }
         ASSERT_FLOAT_EQ(hero->getPositionX(), desktop::DemoScene::kHeroX) << c.what;
     }
-    EXPECT_GE(lowestFeet, desktop::demo::DemoTrack::kFallbackRoadTop - 1.0f) << c.what << ": sank into the street";
+    EXPECT_GE(lowestFeet, desktop::demo::DemoTrack::kFallbackRoadTop - 1.0f)
+        << c.what << ": sank into the street";
     EXPECT_GE(demo->hero()->jumpCount(), 3) << c.what;
     EXPECT_GT(demo->hud()->gold(), 0) << c.what;
     EXPECT_GT(demo->hud()->energy(), 0.0f) << c.what;
     EXPECT_GE(demo->track()->piecesLaid(), c.minimumPieces) << c.what;
     if (c.bossAttacks) {
         EXPECT_GE(demo->bossAttacks(), 1) << c.what;
-        EXPECT_EQ(demo->boss()->getAnimation()->getCurrentMovementID(), "BOSS_1") << c.what << ": back to walking";
+        EXPECT_EQ(demo->boss()->getAnimation()->getCurrentMovementID(), "BOSS_1")
+            << c.what << ": back to walking";
     }
 
     engine::Director::getInstance()->reset();
     EXPECT_EQ(engine::Ref::liveObjectCount(), baseline) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Assets, DemoSceneRunTest,
-    testing::Values(RunCase{"generated assets", true, 4, true}, RunCase{"no assets at all", false, 4, false}),
-    [](const auto& info) { return info.param.withAssets ? "Generated" : "Missing"; });
+INSTANTIATE_TEST_SUITE_P(Assets, DemoSceneRunTest,
+                         testing::Values(RunCase{"generated assets", true, 4, true},
+                                         RunCase{"no assets at all", false, 4, false}),
+                         [](const auto& info) { return info.param.withAssets ? "Generated" : "Missing"; });
 
 TEST_F(DemoSceneTest, WithGeneratedAssetsCoinsPayMoreThanDistance) {
     desktop::DemoScene* demo = start();

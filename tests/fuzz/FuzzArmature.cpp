@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::ArmatureData out;
-    if (!engine::ArmatureReader::parse(reinterpret_cast<const char*>(data), size, "boss/fuzz.ExportJson", out)) {
+    if (!engine::ArmatureReader::parse(reinterpret_cast<const char*>(data), size, "boss/fuzz.ExportJson",
+                                       out)) {
         return 0;
     }
     // An accepted file must also build and play: every animation, past its end, with events.
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::DrawList list;
     for (const engine::ArmatureAnimationData& animation : out.animations) {
         armature->getAnimation()->play(animation.name);
-        for (int frame = 0; frame < 6; ++frame) armature->update(0.5f);
+        for (int frame = 0; frame < 6; ++frame)
+            armature->update(0.5f);
         list.clear();
         armature->visit(list, engine::AffineTransform::IDENTITY);
     }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::ValueMap out;
-    if (!engine::PlistReader::parse(reinterpret_cast<const char*>(data), size, "fuzz.plist", out)) return 0;
+    if (!engine::PlistReader::parse(reinterpret_cast<const char*>(data), size, "fuzz.plist", out))
+        return 0;
 
     // Both readers of property lists take what the parser gives: the sheet reader ...
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithDictionary(

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     };
     engine::TMXMapInfo info;
-    if (!engine::TMXReader::parse(input.data(), input.size(), "map/fuzz.tmx", info, loader)) return 0;
+    if (!engine::TMXReader::parse(input.data(), input.size(), "map/fuzz.tmx", info, loader))
+        return 0;
 
     // Whatever the reader accepts must also build, draw and answer tile questions safely
     // (tileset pictures are missing here, so tiles come from the placeholder).
@@ -31,11 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     map->visit(list, engine::AffineTransform::IDENTITY);
     for (const engine::TMXLayerInfo& layerInfo : info.layers) {
         engine::TMXLayer* layer = map->getLayer(layerInfo.name);
-        if (layer == nullptr) continue;
+        if (layer == nullptr)
+            continue;
         for (int i = 0; i < 4; ++i) {
             const int column = layerInfo.width - 1 - i, row = i;
             (void)layer->getTileGIDAt(column, row);
-            if (engine::Sprite* tile = layer->getTileAt(column, row)) tile->setVisible(i % 2 == 0);
+            if (engine::Sprite* tile = layer->getTileAt(column, row))
+                tile->setVisible(i % 2 == 0);
         }
     }
     list.clear();

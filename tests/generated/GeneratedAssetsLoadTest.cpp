@@ -38,12 +38,13 @@ std::vector<std::string> generatedFiles(const std::string& extension) {
 }
 
 class GeneratedAssets : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Director::getInstance()->reset();
         engine::FileUtils::getInstance()->setAssetRoot(RUNNER_ASSET_DIR);
         engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Warn || level == engine::LogLevel::Error) complaints.push_back(line);
+            if (level == engine::LogLevel::Warn || level == engine::LogLevel::Error)
+                complaints.push_back(line);
         });
     }
     void TearDown() override {
@@ -102,4 +103,4 @@ TEST_F(GeneratedAssets, EverySheetParticleEffectAndArmatureLoads) {
     EXPECT_EQ(complaints, std::vector<std::string>{});
 }
 
-}  // namespace
+} // namespace

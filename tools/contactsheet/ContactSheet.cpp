@@ -4,8 +4,8 @@
 #include <cstdio>
 
 namespace {
-constexpr int kCell = 180;     // picture area, square
-constexpr int kLabel = 30;     // two lines of small text under it
+constexpr int kCell = 180; // picture area, square
+constexpr int kLabel = 30; // two lines of small text under it
 constexpr int kGap = 8;
 constexpr int kTitle = 40;
 // Small art is shown up to twice its size so details can be judged; big art shrinks to fit.
@@ -25,7 +25,8 @@ void checkerboard(cairo_t* cr, double x, double y, double size) {
 
 ContactSheet::ContactSheet(std::string title, int columns) : _title(std::move(title)), _columns(columns) {}
 
-void ContactSheet::add(const std::string& label, cairo_surface_t* surface, int x, int y, int w, int h, bool rotated) {
+void ContactSheet::add(const std::string& label, cairo_surface_t* surface, int x, int y, int w, int h,
+                       bool rotated) {
     if (surface && w == 0) {
         w = cairo_image_surface_get_width(surface);
         h = cairo_image_surface_get_height(surface);

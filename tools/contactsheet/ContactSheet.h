@@ -6,7 +6,7 @@
 
 // A grid of labelled cells, each showing a picture (or part of one) scaled to fit.
 class ContactSheet {
-public:
+  public:
     ContactSheet(std::string title, int columns);
 
     // One cell: the region (x, y, w, h) of the surface, or the whole of it when w is 0.
@@ -17,10 +17,10 @@ public:
     // Draws all cells and writes the PNG; false if it could not be written.
     bool write(const std::string& path) const;
 
-private:
+  private:
     struct Cell {
         std::string label;
-        cairo_surface_t* source;  // referenced, not owned: the surface outlives the sheet
+        cairo_surface_t* source; // referenced, not owned: the surface outlives the sheet
         int x, y, w, h;
         bool rotated;
     };

@@ -25,13 +25,14 @@ void drawParticles(cairo_t* cr, const ParticleSim& sim, cairo_surface_t* texture
     const int tw = texture ? cairo_image_surface_get_width(texture) : 1;
     for (const auto& p : sim.particles()) {
         const double size = p.size * kScale;
-        if (size <= 0.1) continue;
+        if (size <= 0.1)
+            continue;
         cairo_save(cr);
         // Design space has y up; the picture has y down.
         cairo_translate(cr, left + p.x * kScale, top + kCellH - p.y * kScale);
         cairo_rotate(cr, p.rotation * 3.14159265358979323846 / 180.0);
-        cairo_set_source_rgba(cr, std::clamp(p.r, 0.0, 1.0), std::clamp(p.g, 0.0, 1.0), std::clamp(p.b, 0.0, 1.0),
-                              std::clamp(p.a, 0.0, 1.0));
+        cairo_set_source_rgba(cr, std::clamp(p.r, 0.0, 1.0), std::clamp(p.g, 0.0, 1.0),
+                              std::clamp(p.b, 0.0, 1.0), std::clamp(p.a, 0.0, 1.0));
         if (texture) {
             cairo_scale(cr, size / tw, size / tw);
             cairo_mask_surface(cr, texture, -tw / 2.0, -tw / 2.0);
@@ -103,7 +104,8 @@ bool writeParticleSheet(const fs::path& root, const std::vector<fs::path>& effec
             const double left = kGap + col * (kCellW + kGap);
             drawParticles(cr, sim, texture.surface(), left, top);
             char label[256];
-            std::snprintf(label, sizeof label, "%s  t=%.2fs  %zu alive", name.c_str(), now, sim.particles().size());
+            std::snprintf(label, sizeof label, "%s  t=%.2fs  %zu alive", name.c_str(), now,
+                          sim.particles().size());
             cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
             cairo_move_to(cr, left, top + kCellH + 15);
             cairo_show_text(cr, label);

@@ -8,12 +8,12 @@
 // Runs a particle-effect file by the particle editors' rules (gravity and radius emitters), so
 // its look can be judged from still pictures without the game.
 class ParticleSim {
-public:
+  public:
     struct Particle {
-        double x, y;          // design space, y up
-        double vx, vy;        // gravity emitter
+        double x, y;   // design space, y up
+        double vx, vy; // gravity emitter
         double radialAccel, tangentialAccel;
-        double angle, degreesPerSecond, radius, deltaRadius;  // radius emitter
+        double angle, degreesPerSecond, radius, deltaRadius; // radius emitter
         double r, g, b, a, dr, dg, db, da;
         double size, deltaSize, rotation, deltaRotation;
         double life;
@@ -30,7 +30,7 @@ public:
     void step(double x, double y, double dt);
     const std::vector<Particle>& particles() const { return _particles; }
 
-private:
+  private:
     void emit(double x, double y);
     double spread(double value, double variance);
 

@@ -8,7 +8,8 @@ namespace {
 cairo_surface_t* loadJpeg(const std::filesystem::path& file) {
     int w = 0, h = 0, channels = 0;
     unsigned char* rgb = stbi_load(file.c_str(), &w, &h, &channels, 3);
-    if (!rgb) return nullptr;
+    if (!rgb)
+        return nullptr;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
@@ -27,8 +28,10 @@ cairo_surface_t* loadJpeg(const std::filesystem::path& file) {
 
 Picture::Picture(const std::filesystem::path& file) {
     cairo_surface_t* s = nullptr;
-    if (file.extension() == ".png") s = cairo_image_surface_create_from_png(file.c_str());
-    else s = loadJpeg(file);
+    if (file.extension() == ".png")
+        s = cairo_image_surface_create_from_png(file.c_str());
+    else
+        s = loadJpeg(file);
     if (s && cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         s = nullptr;
@@ -37,8 +40,13 @@ Picture::Picture(const std::filesystem::path& file) {
 }
 
 Picture::~Picture() {
-    if (_surface) cairo_surface_destroy(_surface);
+    if (_surface)
+        cairo_surface_destroy(_surface);
 }
 
-int Picture::width() const { return _surface ? cairo_image_surface_get_width(_surface) : 0; }
-int Picture::height() const { return _surface ? cairo_image_surface_get_height(_surface) : 0; }
+int Picture::width() const {
+    return _surface ? cairo_image_surface_get_width(_surface) : 0;
+}
+int Picture::height() const {
+    return _surface ? cairo_image_surface_get_height(_surface) : 0;
+}

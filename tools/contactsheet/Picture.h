@@ -5,7 +5,7 @@
 
 // A loaded picture as a cairo surface (owned; null when the file cannot be read).
 class Picture {
-public:
+  public:
     // PNG through cairo, JPEG through stb_image.
     explicit Picture(const std::filesystem::path& file);
     ~Picture();
@@ -16,6 +16,6 @@ public:
     int width() const;
     int height() const;
 
-private:
+  private:
     cairo_surface_t* _surface = nullptr;
 };

@@ -35,7 +35,9 @@ engine::Animation* framesNamed(const char* stem, float delay) {
 
 } // namespace
 
-DemoHero* DemoHero::create() { return engine::createAutoreleased<DemoHero>(); }
+DemoHero* DemoHero::create() {
+    return engine::createAutoreleased<DemoHero>();
+}
 
 DemoHero::DemoHero() = default;
 
@@ -65,7 +67,8 @@ void DemoHero::run() {
     // An empty flip-book would make a zero-length loop; a missing sheet simply stands still.
     if (_runFrames->getFrameCount() == 0)
         return;
-    _body->runAction(engine::RepeatForever::create(engine::Animate::create(_runFrames)))->setTag(kFrameActionTag);
+    _body->runAction(engine::RepeatForever::create(engine::Animate::create(_runFrames)))
+        ->setTag(kFrameActionTag);
 }
 
 bool DemoHero::jump(float seconds, float rise, float height) {

@@ -7,7 +7,7 @@
 namespace engine {
 class Animation;
 class Sprite;
-}
+} // namespace engine
 
 namespace desktop::demo {
 

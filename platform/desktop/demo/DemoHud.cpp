@@ -20,9 +20,11 @@ constexpr int kEnergyFlashTag = 2;
 constexpr float kBarScale = 0.75f;
 constexpr float kBarX = 645.0f;
 constexpr float kBarY = 452.0f;
-}
+} // namespace
 
-DemoHud* DemoHud::create() { return engine::createAutoreleased<DemoHud>(); }
+DemoHud* DemoHud::create() {
+    return engine::createAutoreleased<DemoHud>();
+}
 
 bool DemoHud::init() {
     if (!Node::init())
@@ -95,6 +97,8 @@ void DemoHud::addRunTime(float dt) {
     flash->setTag(kEnergyFlashTag);
 }
 
-float DemoHud::energy() const { return _energy->getPercentage(); }
+float DemoHud::energy() const {
+    return _energy->getPercentage();
+}
 
 } // namespace desktop::demo

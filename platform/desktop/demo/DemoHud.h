@@ -7,7 +7,7 @@
 namespace engine {
 class LabelAtlas;
 class ProgressTimer;
-}
+} // namespace engine
 
 namespace desktop::demo {
 

@@ -11,7 +11,8 @@ namespace desktop::demo {
 
 namespace {
 
-constexpr const char* kPieces[] = {"map/city1_1.tmx", "map/city1_2.tmx", "map/city1_3.tmx", "map/city1_4.tmx"};
+constexpr const char* kPieces[] = {"map/city1_1.tmx", "map/city1_2.tmx", "map/city1_3.tmx",
+                                   "map/city1_4.tmx"};
 constexpr int kPieceCount = static_cast<int>(sizeof kPieces / sizeof kPieces[0]);
 // A piece is 1400 wide; an unreadable one still takes that room, as flat fallback road.
 constexpr float kDefaultPieceWidth = 1400.0f;
@@ -23,7 +24,9 @@ float numberOr(const engine::ValueMap& object, const char* key, float fallback) 
 
 } // namespace
 
-DemoTrack* DemoTrack::create() { return engine::createAutoreleased<DemoTrack>(); }
+DemoTrack* DemoTrack::create() {
+    return engine::createAutoreleased<DemoTrack>();
+}
 
 bool DemoTrack::init() {
     if (!Node::init())

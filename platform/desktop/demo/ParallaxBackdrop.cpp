@@ -29,7 +29,9 @@ constexpr float kMinimumWidth = 800.0f;
 
 } // namespace
 
-ParallaxBackdrop* ParallaxBackdrop::create() { return engine::createAutoreleased<ParallaxBackdrop>(); }
+ParallaxBackdrop* ParallaxBackdrop::create() {
+    return engine::createAutoreleased<ParallaxBackdrop>();
+}
 
 bool ParallaxBackdrop::init() {
     if (!Node::init())

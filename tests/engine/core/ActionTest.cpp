@@ -50,7 +50,7 @@ using enginetest::Watched;
 namespace {
 
 class Actions : public CoreTest {
-protected:
+  protected:
     void SetUp() override {
         CoreTest::SetUp();
         node = Node::create();
@@ -74,12 +74,18 @@ TEST_F(Actions, EachTimedActionIsHalfwayAtHalfTimeAndExactAtTheEnd) {
         {"move by", [] { return MoveBy::create(1, Vec2(-10, 5)); }, x, 5, 0},
         {"jump to lands on the target", [] { return JumpTo::create(1, Vec2(50, 20), 40, 2); }, x, 30, 50},
         {"jump by returns to the line", [] { return JumpBy::create(1, Vec2(0, 100), 40, 2); }, y, 70, 120},
-        {"scale to", [] { return ScaleTo::create(1, 3); }, [](const Node* n) { return n->getScaleY(); }, 2, 3},
-        {"scale x and y", [] { return ScaleTo::create(1, 5, 0); }, [](const Node* n) { return n->getScaleX(); }, 3, 5},
-        {"rotate by", [] { return RotateBy::create(1, 90); }, [](const Node* n) { return n->getRotation(); }, 45, 90},
-        {"fade to", [] { return FadeTo::create(1, 55); }, [](const Node* n) { return float(n->getOpacity()); }, 155, 55},
-        {"fade out", [] { return FadeOut::create(1); }, [](const Node* n) { return float(n->getOpacity()); }, 128, 0},
-        {"tint to", [] { return TintTo::create(1, 55, 0, 0); }, [](const Node* n) { return float(n->getColor().r); }, 155, 55},
+        {"scale to", [] { return ScaleTo::create(1, 3); }, [](const Node* n) { return n->getScaleY(); }, 2,
+         3},
+        {"scale x and y", [] { return ScaleTo::create(1, 5, 0); },
+         [](const Node* n) { return n->getScaleX(); }, 3, 5},
+        {"rotate by", [] { return RotateBy::create(1, 90); }, [](const Node* n) { return n->getRotation(); },
+         45, 90},
+        {"fade to", [] { return FadeTo::create(1, 55); },
+         [](const Node* n) { return float(n->getOpacity()); }, 155, 55},
+        {"fade out", [] { return FadeOut::create(1); }, [](const Node* n) { return float(n->getOpacity()); },
+         128, 0},
+        {"tint to", [] { return TintTo::create(1, 55, 0, 0); },
+         [](const Node* n) { return float(n->getColor().r); }, 155, 55},
         {"delay", [] { return DelayTime::create(1); }, x, 10, 10},
     };
     for (const Case& c : cases) {
@@ -112,17 +118,22 @@ TEST_F(Actions, InstantActionsApplyOnTheirFrame) {
 }
 
 TEST_F(Actions, SequenceFiresInstantsAtTheirTimeEvenInsideOneLongFrame) {
-    struct Case { float dt; int framesToFirst; int framesToSecond; };
+    struct Case {
+        float dt;
+        int framesToFirst;
+        int framesToSecond;
+    };
     const Case cases[] = {{kFrame, 3, 9}, {0.5f, 1, 1}};
     for (const Case& c : cases) {
         node->setPosition(0, 0);
-        std::vector<std::pair<int, float>> seen;  // frame, x at the call
+        std::vector<std::pair<int, float>> seen; // frame, x at the call
         int frame = 0;
         auto record = [&](Node* n) { seen.emplace_back(frame, n->getPositionX()); };
         node->runAction(Sequence::create(DelayTime::create(0.05f), CallFuncN::create(record),
                                          MoveBy::create(0.1f, Vec2(100, 0)), CallFuncN::create(record),
                                          DelayTime::create(1.0f), nullptr));
-        for (frame = 1; frame <= 10; ++frame) director->step(c.dt, false);
+        for (frame = 1; frame <= 10; ++frame)
+            director->step(c.dt, false);
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[0], std::make_pair(c.framesToFirst, 0.0f));
         EXPECT_EQ(seen[1], std::make_pair(c.framesToSecond, 100.0f)) << "the move ends before the call";
@@ -132,9 +143,9 @@ TEST_F(Actions, SequenceFiresInstantsAtTheirTimeEvenInsideOneLongFrame) {
 
 TEST_F(Actions, RepeatForeverDoesNotDriftOverTenThousandFrames) {
     node->setPosition(0, 0);
-    node->runAction(RepeatForever::create(Sequence::create(
-        MoveTo::create(1.0f, Vec2(100, 0)), JumpTo::create(0.5f, Vec2(100, 50), 30, 1),
-        MoveTo::create(1.0f, Vec2(0, 0)))));
+    node->runAction(RepeatForever::create(Sequence::create(MoveTo::create(1.0f, Vec2(100, 0)),
+                                                           JumpTo::create(0.5f, Vec2(100, 50), 30, 1),
+                                                           MoveTo::create(1.0f, Vec2(0, 0)))));
     stepFrames(10000);
     // 10 000 frames of the float 1/60 s, 2.5 s a pass: 1.6667 s into the 67th pass, which
     // is 0.1667 of the way back from (100, 50) to the origin.
@@ -145,7 +156,11 @@ TEST_F(Actions, RepeatForeverDoesNotDriftOverTenThousandFrames) {
 }
 
 TEST_F(Actions, JumpRisesToItsHeightMidHop) {
-    struct Case { int jumps; int frame; float y; };
+    struct Case {
+        int jumps;
+        int frame;
+        float y;
+    };
     const Case cases[] = {{1, 30, 80}, {1, 15, 60}, {1, 60, 0}, {2, 15, 80}, {2, 30, 0}, {2, 45, 80}};
     for (const Case& c : cases) {
         node->setPosition(0, 0);
@@ -177,7 +192,8 @@ TEST_F(Actions, BlinkEndsVisibleWhetherFinishedOrStopped) {
     int hiddenFrames = 0;
     for (int i = 0; i < 60; ++i) {
         stepFrames(1);
-        if (!node->isVisible()) ++hiddenFrames;
+        if (!node->isVisible())
+            ++hiddenFrames;
     }
     EXPECT_NEAR(hiddenFrames, 30, 3);
     EXPECT_TRUE(node->isVisible());
@@ -240,18 +256,26 @@ TEST_F(Actions, StopByTagStopsOnlyThatAction) {
 }
 
 TEST_F(Actions, StoppingFromInsideItsOwnCallbackEndsTheAction) {
-    struct Case { const char* what; std::function<void(Node*)> stopper; };
+    struct Case {
+        const char* what;
+        std::function<void(Node*)> stopper;
+    };
     const Case cases[] = {
         {"stop all", [](Node* n) { n->stopAllActions(); }},
         {"stop own tag", [](Node* n) { n->stopActionByTag(3); }},
-        {"stop and start another", [](Node* n) { n->stopAllActions(); n->runAction(DelayTime::create(1)); }},
+        {"stop and start another",
+         [](Node* n) {
+             n->stopAllActions();
+             n->runAction(DelayTime::create(1));
+         }},
     };
     for (const Case& c : cases) {
         node->setPosition(0, 0);
         int after = 0;
-        node->runAction(RepeatForever::create(Sequence::create(
-            CallFuncN::create(c.stopper), MoveBy::create(0.1f, Vec2(10, 0)),
-            CallFunc::create([&] { ++after; }))))->setTag(3);
+        node->runAction(RepeatForever::create(Sequence::create(CallFuncN::create(c.stopper),
+                                                               MoveBy::create(0.1f, Vec2(10, 0)),
+                                                               CallFunc::create([&] { ++after; }))))
+            ->setTag(3);
         stepFrames(20);
         EXPECT_EQ(node->getPositionX(), 0.0f) << c.what;
         EXPECT_EQ(after, 0) << c.what;
@@ -265,10 +289,11 @@ TEST_F(Actions, NodeRemovedByItsOwnCallbackIsFreedAfterTheCallback) {
     scene->addChild(watched);
     bool aliveDuringCallback = false;
     watched->runAction(Sequence::create(DelayTime::create(0.1f), CallFuncN::create([&](Node* n) {
-        n->removeFromParent();
-        aliveDuringCallback = !freed;
-        n->setPosition(1, 1);  // still a valid object here
-    }), MoveBy::create(1, Vec2(1, 1))));
+                                            n->removeFromParent();
+                                            aliveDuringCallback = !freed;
+                                            n->setPosition(1, 1); // still a valid object here
+                                        }),
+                                        MoveBy::create(1, Vec2(1, 1))));
     stepFrames(5);
     EXPECT_FALSE(freed);
     stepFrames(2);
@@ -297,20 +322,20 @@ TEST_F(Actions, StartingARunningActionAgainIsRefused) {
 
 // Frame timing for a sprite stand-in.
 class Frames : public AnimationFrames {
-public:
+  public:
     Frames(int count, float delay, bool restore) : _count(count), _delay(delay), _restore(restore) {}
     int getFrameCount() const override { return _count; }
     float getDelayPerUnit() const override { return _delay; }
     bool getRestoreOriginalFrame() const override { return _restore; }
 
-private:
+  private:
     int _count;
     float _delay;
     bool _restore;
 };
 
 class FramePicture : public Node, public IFrameTarget, public IPercentTarget {
-public:
+  public:
     static FramePicture* create() { return createAutoreleased<FramePicture>(); }
     void showAnimationFrame(const AnimationFrames&, int index) override { shown.push_back(index); }
     void saveFrameForRestore() override { saved = shown.empty() ? -1 : shown.back(); }
@@ -324,9 +349,14 @@ public:
 };
 
 TEST_F(Actions, AnimateShowsEachFrameForItsDelayAndRestores) {
-    struct Case { float t; int frames; unsigned loops; int index; };
-    const Case indexes[] = {{0, 3, 1, 0}, {0.34f, 3, 1, 1}, {0.99f, 3, 1, 2}, {1, 3, 1, 2},
-                            {0.5f, 3, 2, 0}, {1.5f, 3, 1, 2}, {0.5f, 0, 1, -1}};
+    struct Case {
+        float t;
+        int frames;
+        unsigned loops;
+        int index;
+    };
+    const Case indexes[] = {{0, 3, 1, 0},    {0.34f, 3, 1, 1}, {0.99f, 3, 1, 2}, {1, 3, 1, 2},
+                            {0.5f, 3, 2, 0}, {1.5f, 3, 1, 2},  {0.5f, 0, 1, -1}};
     for (const Case& c : indexes) {
         EXPECT_EQ(Animate::frameIndexAt(c.t, c.frames, c.loops), c.index) << c.t;
     }
@@ -350,8 +380,8 @@ TEST_F(Actions, AnimateOnANodeWithoutFramesOnlyKeepsTime) {
     bool ended = false;
     {
         LogCapture captured;
-        node->runAction(Sequence::create(Animate::create(frames.get()),
-                                         CallFunc::create([&] { ended = true; })));
+        node->runAction(
+            Sequence::create(Animate::create(frames.get()), CallFunc::create([&] { ended = true; })));
         stepFrames(29);
         EXPECT_FALSE(ended);
         stepFrames(1);
@@ -370,4 +400,4 @@ TEST_F(Actions, ProgressMovesThePercentage) {
     EXPECT_EQ(bar->percentage, 20);
 }
 
-}  // namespace
+} // namespace

@@ -18,13 +18,13 @@ using namespace engine;
 namespace {
 
 class Refusing : public Node {
-public:
+  public:
     bool init() override { return false; }
 };
 
 // Its destructor creates another autoreleased object, as a node tearing down may do.
 class LeavesAnOrphan : public Node {
-public:
+  public:
     ~LeavesAnOrphan() override { Node::create(); }
 };
 
@@ -60,7 +60,7 @@ TEST(RefCounting, RefPtrCopiesMovesAndResetsBalanced) {
         EXPECT_FALSE(b);
         EXPECT_EQ(a->getReferenceCount(), 2u);
         RefPtr<Node>& alias = c;
-        c = alias;  // assigning a handle to itself must not free the object
+        c = alias; // assigning a handle to itself must not free the object
         EXPECT_EQ(a->getReferenceCount(), 2u);
         c.reset(a.get());
         EXPECT_EQ(a->getReferenceCount(), 2u);
@@ -79,19 +79,25 @@ TEST(RefCounting, ObjectsAutoreleasedWhileDrainingAreDrainedToo) {
 }
 
 TEST(Geometry, RectContainsAndIntersects) {
-    const Rect r(10, 20, 30, 40);  // x 10..40, y 20..60
-    struct Case { Vec2 p; bool inside; };
-    const Case points[] = {{{10, 20}, true}, {{40, 60}, true}, {{25, 40}, true},
+    const Rect r(10, 20, 30, 40); // x 10..40, y 20..60
+    struct Case {
+        Vec2 p;
+        bool inside;
+    };
+    const Case points[] = {{{10, 20}, true},    {{40, 60}, true},     {{25, 40}, true},
                            {{9.9f, 40}, false}, {{25, 60.1f}, false}, {{41, 21}, false}};
     for (const Case& c : points) {
         EXPECT_EQ(r.containsPoint(c.p), c.inside) << c.p.x << "," << c.p.y;
     }
-    struct Pair { Rect other; bool overlaps; };
-    const Pair rects[] = {{{0, 0, 10, 20}, true},     // touches the corner
+    struct Pair {
+        Rect other;
+        bool overlaps;
+    };
+    const Pair rects[] = {{{0, 0, 10, 20}, true}, // touches the corner
                           {{39, 59, 5, 5}, true},
                           {{41, 20, 5, 5}, false},
                           {{10, 61, 30, 5}, false},
-                          {{15, 25, 1, 1}, true}};  // inside
+                          {{15, 25, 1, 1}, true}}; // inside
     for (const Pair& c : rects) {
         EXPECT_EQ(r.intersectsRect(c.other), c.overlaps);
         EXPECT_EQ(c.other.intersectsRect(r), c.overlaps) << "must be symmetric";
@@ -127,7 +133,8 @@ TEST(Geometry, ColorFloatToByteClamps) {
 TEST(Randomness, RandDividedByTwoToTheThirtyOne) {
     seedRandom(42);
     std::vector<float> first;
-    for (int i = 0; i < 100; ++i) first.push_back(random01());
+    for (int i = 0; i < 100; ++i)
+        first.push_back(random01());
     seedRandom(42);
     for (int i = 0; i < 100; ++i) {
         const float expected = static_cast<float>(std::rand() / 2147483648.0);
@@ -153,4 +160,4 @@ TEST(Logging, SinkReceivesFormattedLinesAndCanBeReset) {
     EXPECT_EQ(lines[1].size(), 5006u) << "long lines are not cut";
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // A fresh director running an empty scene; proves at teardown that nothing was left alive.
 class CoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         director = engine::Director::getInstance();
         director->reset();
@@ -30,14 +30,15 @@ protected:
 
     // Steps whole frames at a fixed dt without drawing.
     void stepFrames(int frames, float dt = kFrame) {
-        for (int i = 0; i < frames; ++i) director->step(dt, false);
+        for (int i = 0; i < frames; ++i)
+            director->step(dt, false);
     }
 
     engine::Director* director = nullptr;
     engine::Scene* scene = nullptr;
 
-private:
+  private:
     long _baseline = 0;
 };
 
-}  // namespace enginetest
+} // namespace enginetest

@@ -62,7 +62,7 @@ TEST_F(Directing, ResetRestoresTheDefaults) {
     EXPECT_FLOAT_EQ(director->getAnimationInterval(), 1.0f / 60);
     EXPECT_EQ(director->getView().getFrameSize(), Size(800, 480));
     EXPECT_EQ(director->getEventDispatcher().queuedCount(), 0u);
-    director->runWithScene(Scene::create());  // the fixture expects a scene to tear down
+    director->runWithScene(Scene::create()); // the fixture expects a scene to tear down
 }
 
 TEST_F(Directing, TearingDownABusySceneLeavesNothingAlive) {
@@ -86,7 +86,10 @@ TEST_F(Directing, TearingDownABusySceneLeavesNothingAlive) {
 }
 
 TEST(Rendering, BlendFactorsMapToTheThreeModes) {
-    struct Case { std::uint32_t src, dst; BlendMode mode; };
+    struct Case {
+        std::uint32_t src, dst;
+        BlendMode mode;
+    };
     const Case cases[] = {
         {blend::SRC_ALPHA, blend::ONE_MINUS_SRC_ALPHA, BlendMode::Normal},
         {blend::ONE, blend::ONE_MINUS_SRC_ALPHA, BlendMode::Normal},
@@ -94,7 +97,8 @@ TEST(Rendering, BlendFactorsMapToTheThreeModes) {
         {blend::SRC_ALPHA, blend::ONE, BlendMode::AddAlpha},
         {blend::DST_COLOR, blend::ZERO, BlendMode::Normal},
     };
-    for (const Case& c : cases) EXPECT_EQ(blendModeFor(BlendFunc{c.src, c.dst}), c.mode);
+    for (const Case& c : cases)
+        EXPECT_EQ(blendModeFor(BlendFunc{c.src, c.dst}), c.mode);
 }
 
 TEST(Rendering, TexturesCheckTheirPixelCountAndCountVersions) {
@@ -117,4 +121,4 @@ TEST(Rendering, TexturesCheckTheirPixelCountAndCountVersions) {
     EXPECT_EQ(Ref::liveObjectCount(), before);
 }
 
-}  // namespace
+} // namespace

@@ -22,15 +22,17 @@ using enginetest::Watched;
 namespace {
 
 class Input : public CoreTest {
-protected:
+  protected:
     EventDispatcher& dispatcher() { return director->getEventDispatcher(); }
 
     // A one-at-a-time listener on `node` that writes "<name> <phase>" to the journal.
-    EventListenerTouchOneByOne* oneByOne(Node* node, const std::string& name, bool claims,
-                                         bool swallows) {
+    EventListenerTouchOneByOne* oneByOne(Node* node, const std::string& name, bool claims, bool swallows) {
         auto* l = EventListenerTouchOneByOne::create();
         l->setSwallowTouches(swallows);
-        l->onTouchBegan = [=, this](Touch*, Event*) { journal.push_back(name + " began"); return claims; };
+        l->onTouchBegan = [=, this](Touch*, Event*) {
+            journal.push_back(name + " began");
+            return claims;
+        };
         l->onTouchMoved = [=, this](Touch*, Event*) { journal.push_back(name + " moved"); };
         l->onTouchEnded = [=, this](Touch*, Event*) { journal.push_back(name + " ended"); };
         dispatcher().addEventListenerWithSceneGraphPriority(l, node);
@@ -71,12 +73,15 @@ TEST_F(Input, TopmostListenersAreAskedFirstAndSwallowingHidesTheTouch) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"claimed and swallowed: nobody below hears it", true, true,
-         {"top began", "top moved", "top ended"}},
-        {"claimed, not swallowed: passes on", true, false,
+        {"claimed and swallowed: nobody below hears it", true, true, {"top began", "top moved", "top ended"}},
+        {"claimed, not swallowed: passes on",
+         true,
+         false,
          {"top began", "bottom began", "all began 1", "top moved", "bottom moved", "top ended",
           "bottom ended", "all ended 1"}},
-        {"not claimed though swallowing: passes on", false, true,
+        {"not claimed though swallowing: passes on",
+         false,
+         true,
          {"top began", "bottom began", "all began 1", "bottom moved", "bottom ended", "all ended 1"}},
     };
     for (const Case& c : cases) {
@@ -94,7 +99,12 @@ TEST_F(Input, TopmostListenersAreAskedFirstAndSwallowingHidesTheTouch) {
 }
 
 TEST_F(Input, PriorityFollowsDrawingOrder) {
-    struct Case { const char* what; int zFirst, zSecond; bool secondIsChildOfFirst; std::string firstAsked; };
+    struct Case {
+        const char* what;
+        int zFirst, zSecond;
+        bool secondIsChildOfFirst;
+        std::string firstAsked;
+    };
     const Case cases[] = {
         {"later sibling is on top", 0, 0, false, "second"},
         {"higher z is on top", 5, 0, false, "first"},
@@ -192,20 +202,25 @@ TEST_F(Input, AFingerThatBeginsAgainBelongsToWhoeverClaimsItThen) {
     Node* node = addNode(scene);
     int begins = 0;
     EventListenerTouchOneByOne* l = oneByOne(node, "n", true, true);
-    l->onTouchBegan = [&](Touch*, Event*) { journal.push_back("n began"); return ++begins == 1; };
+    l->onTouchBegan = [&](Touch*, Event*) {
+        journal.push_back("n began");
+        return ++begins == 1;
+    };
     dispatcher().touchesBegan({{5, Vec2(1, 1)}});
-    dispatcher().touchesBegan({{5, Vec2(2, 2)}});  // the host lost the end of the first one
+    dispatcher().touchesBegan({{5, Vec2(2, 2)}}); // the host lost the end of the first one
     dispatcher().touchesMoved({{5, Vec2(3, 3)}});
     stepFrames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"n began", "n began"}));
 }
 
 TEST(ViewMapping, ExactFitStretchesEachAxis) {
-    struct Case { float frameW, frameH, windowX, windowY, designX, designY; };
+    struct Case {
+        float frameW, frameH, windowX, windowY, designX, designY;
+    };
     const Case cases[] = {
-        {800, 480, 0, 0, 0, 480},        // window top-left is design top-left
+        {800, 480, 0, 0, 0, 480}, // window top-left is design top-left
         {800, 480, 800, 480, 800, 0},
-        {1600, 480, 800, 240, 400, 240},  // wider window: x squeezed only
+        {1600, 480, 800, 240, 400, 240}, // wider window: x squeezed only
         {400, 960, 100, 960, 200, 0},
     };
     for (const Case& c : cases) {
@@ -221,11 +236,11 @@ TEST(ViewMapping, ExactFitStretchesEachAxis) {
     }
     LogCapture captured;
     View view;
-    view.setFrameSize(0, 100);  // refused, keeps a usable size
+    view.setFrameSize(0, 100); // refused, keeps a usable size
     view.setDesignResolutionSize(NAN, 480);
     EXPECT_EQ(view.getFrameSize(), Size(800, 480));
     EXPECT_EQ(view.getDesignResolutionSize(), Size(800, 480));
     EXPECT_EQ(captured.lines.size(), 2u);
 }
 
-}  // namespace
+} // namespace

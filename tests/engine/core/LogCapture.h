@@ -8,7 +8,7 @@ namespace enginetest {
 
 // Collects log lines for the duration of a scope instead of printing them.
 class LogCapture {
-public:
+  public:
     LogCapture() {
         engine::setLogSink([this](engine::LogLevel, const std::string& line) { lines.push_back(line); });
     }
@@ -19,4 +19,4 @@ public:
     std::vector<std::string> lines;
 };
 
-}  // namespace enginetest
+} // namespace enginetest

@@ -30,11 +30,14 @@ void expectNear(const Vec2& actual, const Vec2& expected, const char* what) {
 // The quads' red channels name the nodes that drew them, in order.
 std::vector<int> drawnReds(const DrawList& list) {
     std::vector<int> reds;
-    for (const Quad& q : list.quads()) reds.push_back(q.color.r);
+    for (const Quad& q : list.quads())
+        reds.push_back(q.color.r);
     return reds;
 }
 
-LayerColor* box(std::uint8_t id) { return LayerColor::create(Color4B(id, 0, 0, 255), 10, 10); }
+LayerColor* box(std::uint8_t id) {
+    return LayerColor::create(Color4B(id, 0, 0, 255), 10, 10);
+}
 
 using NodeTestF = CoreTest;
 
@@ -51,13 +54,18 @@ TEST_F(NodeTestF, ConversionsFollowAnchorRotationScaleAndParents) {
         {"plain", {0, 0}, 0, 1, 1, false, {10, 10}, {220, 130}},
         {"centre anchor", {0.5f, 0.5f}, 0, 1, 1, false, {50, 25}, {210, 120}},
         {"lower-left with centre anchor", {0.5f, 0.5f}, 0, 1, 1, false, {0, 0}, {160, 95}},
-        {"clockwise 90: right of the anchor goes down", {0.5f, 0.5f}, 90, 1, 1, false, {100, 25},
-         {210, 70}},
+        {"clockwise 90: right of the anchor goes down", {0.5f, 0.5f}, 90, 1, 1, false, {100, 25}, {210, 70}},
         {"clockwise 90 about the lower-left", {0, 0}, 90, 1, 1, false, {0, 10}, {220, 120}},
         {"scale 2 about the anchor", {0.5f, 0.5f}, 0, 2, 2, false, {100, 50}, {310, 170}},
         {"scale x only", {0, 0}, 0, 3, 1, false, {10, 10}, {240, 130}},
         {"mirror", {0.5f, 0.5f}, 0, -1, 1, false, {100, 25}, {160, 120}},
-        {"placed by lower-left, scaled about centre", {0.5f, 0.5f}, 0, 0.5f, 0.5f, true, {0, 0},
+        {"placed by lower-left, scaled about centre",
+         {0.5f, 0.5f},
+         0,
+         0.5f,
+         0.5f,
+         true,
+         {0, 0},
          {235, 132.5f}},
     };
     for (const Case& c : cases) {
@@ -81,7 +89,7 @@ TEST_F(NodeTestF, ConversionsFollowAnchorRotationScaleAndParents) {
 TEST_F(NodeTestF, RotatedParentCarriesItsChildren) {
     Node* parent = Node::create();
     parent->setPosition(100, 100);
-    parent->setRotation(-90);  // counter-clockwise: +x turns to +y
+    parent->setRotation(-90); // counter-clockwise: +x turns to +y
     parent->setScale(2);
     Node* child = Node::create();
     child->setPosition(10, 0);
@@ -114,7 +122,7 @@ TEST_F(NodeTestF, ChildrenDrawByZThenArrivalAroundTheirParent) {
     parent->addChild(box(1), -1);
     parent->addChild(box(5), 0);
     EXPECT_EQ(drawnReds(director->buildDrawList()), (std::vector<int>{1, 100, 2, 3, 5, 4}));
-    parent->reorderChild(moved, 0);  // same z again: goes after its equals
+    parent->reorderChild(moved, 0); // same z again: goes after its equals
     EXPECT_EQ(drawnReds(director->buildDrawList()), (std::vector<int>{1, 100, 2, 5, 3, 4}));
     moved->setLocalZOrder(-5);
     EXPECT_EQ(drawnReds(director->buildDrawList()), (std::vector<int>{3, 1, 100, 2, 5, 4}));
@@ -140,7 +148,7 @@ TEST_F(NodeTestF, SolidQuadCornersColourAndTextureCoordinates) {
     EXPECT_EQ(q.color, Color4B(10, 20, 30, 40));
     EXPECT_EQ(q.texture, nullptr);
     const Vec2 expected[4] = {{5, 6}, {105, 6}, {5, 56}, {105, 56}};
-    const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};  // v = 0 is the picture's top row
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}}; // v = 0 is the picture's top row
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(q.v[i].x, expected[i].x, 1e-4);
         EXPECT_NEAR(q.v[i].y, expected[i].y, 1e-4);
@@ -169,7 +177,7 @@ TEST_F(NodeTestF, TagsLookupAndRemoval) {
     ASSERT_NE(scene->getChildByTag(7), nullptr) << "the second one with tag 7 stays";
     {
         LogCapture captured;
-        scene->removeChildByTag(42);  // nothing to remove: no effect
+        scene->removeChildByTag(42); // nothing to remove: no effect
     }
     scene->removeAllChildren();
     EXPECT_EQ(scene->getChildrenCount(), 0u);
@@ -181,9 +189,9 @@ TEST_F(NodeTestF, BadParentingIsRefused) {
     Node* b = Node::create();
     scene->addChild(a);
     a->addChild(b);
-    scene->addChild(b);   // already has a parent
-    a->addChild(a);       // itself
-    b->addChild(scene);   // an ancestor... the scene has no parent, so guard the cycle
+    scene->addChild(b); // already has a parent
+    a->addChild(a);     // itself
+    b->addChild(scene); // an ancestor... the scene has no parent, so guard the cycle
     a->addChild(nullptr);
     EXPECT_EQ(b->getParent(), a);
     EXPECT_EQ(scene->getParent(), nullptr);
@@ -218,7 +226,7 @@ TEST_F(NodeTestF, NonFiniteInputsAreIgnored) {
 
 // Removes a sibling (or itself) while the parent's children are being drawn.
 class SiblingRemover : public LayerColor {
-public:
+  public:
     static SiblingRemover* create(Node* victim) {
         auto* node = new SiblingRemover();
         node->initWithColor(Color4B(9, 0, 0, 255), 1, 1);
@@ -235,7 +243,7 @@ public:
         }
     }
 
-private:
+  private:
     Node* _victim = nullptr;
 };
 
@@ -246,7 +254,7 @@ TEST_F(NodeTestF, RemovingNodesWhileTheirParentIsDrawnIsSafe) {
     Node* remover = SiblingRemover::create(later);
     parent->addChild(remover);
     parent->addChild(later);
-    AutoreleasePool::getInstance().clear();  // the parent is the only owner of both now
+    AutoreleasePool::getInstance().clear(); // the parent is the only owner of both now
     director->buildDrawList();
     EXPECT_EQ(parent->getChildrenCount(), 1u);
     // A node that removes itself from inside its own draw, before a sibling.
@@ -262,7 +270,7 @@ TEST_F(NodeTestF, RemovingNodesWhileTheirParentIsDrawnIsSafe) {
 
 // Runs game code once, from inside its own draw.
 class DrawHook : public LayerColor {
-public:
+  public:
     static DrawHook* create(std::uint8_t id, std::function<void()> onDraw) {
         auto* node = new DrawHook();
         node->initWithColor(Color4B(id, 0, 0, 255), 1, 1);
@@ -272,10 +280,11 @@ public:
     }
     void draw(DrawList& list, const AffineTransform& m) override {
         LayerColor::draw(list, m);
-        if (_onDraw) std::exchange(_onDraw, nullptr)();
+        if (_onDraw)
+            std::exchange(_onDraw, nullptr)();
     }
 
-private:
+  private:
     std::function<void()> _onDraw;
 };
 
@@ -286,22 +295,31 @@ TEST_F(NodeTestF, ChildListChangesMadeMidDrawShowFromTheNextFrame) {
         std::vector<int> thisFrame, nextFrame;
     };
     const Case cases[] = {
-        {"adds a sibling", [](Node* parent, Node*) { parent->addChild(box(9), 0); },
-         {1, 100, 2, 3, 4}, {1, 100, 2, 3, 9, 4}},
-        {"removes a later sibling", [](Node*, Node* later) { later->removeFromParent(); },
-         {1, 100, 2, 4}, {1, 100, 2, 4}},
-        {"moves a later sibling to the back", [](Node* parent, Node* later) {
-             parent->reorderChild(later, -5);
-         }, {1, 100, 2, 3, 4}, {3, 1, 100, 2, 4}},
-        {"empties the parent, itself included", [](Node* parent, Node*) {
-             parent->removeAllChildren();
-         }, {1, 100, 2}, {100}},
-        {"adds then removes a sibling", [](Node* parent, Node* later) {
+        {"adds a sibling",
+         [](Node* parent, Node*) { parent->addChild(box(9), 0); },
+         {1, 100, 2, 3, 4},
+         {1, 100, 2, 3, 9, 4}},
+        {"removes a later sibling",
+         [](Node*, Node* later) { later->removeFromParent(); },
+         {1, 100, 2, 4},
+         {1, 100, 2, 4}},
+        {"moves a later sibling to the back",
+         [](Node* parent, Node* later) { parent->reorderChild(later, -5); },
+         {1, 100, 2, 3, 4},
+         {3, 1, 100, 2, 4}},
+        {"empties the parent, itself included",
+         [](Node* parent, Node*) { parent->removeAllChildren(); },
+         {1, 100, 2},
+         {100}},
+        {"adds then removes a sibling",
+         [](Node* parent, Node* later) {
              Node* extra = box(9);
              parent->addChild(extra, 0);
              later->removeFromParent();
              extra->removeFromParent();
-         }, {1, 100, 2, 4}, {1, 100, 2, 4}},
+         },
+         {1, 100, 2, 4},
+         {1, 100, 2, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,7 +330,7 @@ TEST_F(NodeTestF, ChildListChangesMadeMidDrawShowFromTheNextFrame) {
         parent->addChild(DrawHook::create(2, [&] { c.change(parent, later); }), 0);
         parent->addChild(later, 0);
         parent->addChild(box(4), 1);
-        AutoreleasePool::getInstance().clear();  // the tree is the only owner now
+        AutoreleasePool::getInstance().clear(); // the tree is the only owner now
         EXPECT_EQ(drawnReds(director->buildDrawList()), c.thisFrame);
         EXPECT_EQ(drawnReds(director->buildDrawList()), c.nextFrame);
         parent->removeFromParent();
@@ -320,7 +338,11 @@ TEST_F(NodeTestF, ChildListChangesMadeMidDrawShowFromTheNextFrame) {
 }
 
 TEST_F(NodeTestF, RemovalWithCleanupStopsActionsWithoutItKeepsThem) {
-    struct Case { bool cleanup; std::size_t actionsAfter; float xAfterReadding; };
+    struct Case {
+        bool cleanup;
+        std::size_t actionsAfter;
+        float xAfterReadding;
+    };
     const Case cases[] = {{true, 0, 0.0f}, {false, 1, 10.0f}};
     for (const Case& c : cases) {
         RefPtr<Node> node(Node::create());
@@ -338,4 +360,4 @@ TEST_F(NodeTestF, RemovalWithCleanupStopsActionsWithoutItKeepsThem) {
     }
 }
 
-}  // namespace
+} // namespace

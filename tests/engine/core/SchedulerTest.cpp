@@ -26,7 +26,7 @@ namespace {
 
 // Records every per-frame update it gets.
 class Ticker : public Node {
-public:
+  public:
     static Ticker* create(std::vector<std::string>* journal, std::string name) {
         auto* t = createAutoreleased<Ticker>();
         t->_journal = journal;
@@ -35,11 +35,12 @@ public:
     }
     void update(float dt) override {
         totalDt += dt;
-        if (_journal) _journal->push_back("update " + _name);
+        if (_journal)
+            _journal->push_back("update " + _name);
     }
     double totalDt = 0;
 
-private:
+  private:
     std::vector<std::string>* _journal = nullptr;
     std::string _name;
 };
@@ -55,8 +56,8 @@ TEST_F(Timing, EachFrameRunsActionsThenUpdatesInScheduleOrderThenTimers) {
     b->schedule([&](float) { journal.push_back("timer b"); }, 0, "t");
     b->scheduleUpdate();
     a->scheduleUpdate();
-    a->runAction(RepeatForever::create(Sequence::create(
-        CallFunc::create([&] { journal.push_back("action a"); }), DelayTime::create(1.0f))));
+    a->runAction(RepeatForever::create(
+        Sequence::create(CallFunc::create([&] { journal.push_back("action a"); }), DelayTime::create(1.0f))));
     stepFrames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"action a", "update b", "update a", "timer b"}));
 }
@@ -66,7 +67,7 @@ TEST_F(Timing, WorkStartedByACallbackFirstRunsOnTheNextFrame) {
     Node* late = Node::create();
     scene->addChild(early);
     scene->addChild(late);
-    late->runAction(DelayTime::create(10));  // late's actions are stepped after early's
+    late->runAction(DelayTime::create(10)); // late's actions are stepped after early's
     early->runAction(CallFunc::create([&] {
         early->runAction(MoveBy::create(1, Vec2(60, 0)));
         late->runAction(MoveBy::create(1, Vec2(60, 0)));
@@ -84,7 +85,10 @@ TEST_F(Timing, WorkStartedByACallbackFirstRunsOnTheNextFrame) {
 }
 
 TEST_F(Timing, TimeScaleStretchesActionsTimersAndUpdatesAlike) {
-    struct Case { float scale; int frames; };
+    struct Case {
+        float scale;
+        int frames;
+    };
     // 1.4 s of game time: 84 frames at 1.0, 60 at 1.4, 42 at 2.0.
     const Case cases[] = {{1.0f, 84}, {1.4f, 60}, {2.0f, 42}};
     for (const Case& c : cases) {
@@ -94,7 +98,8 @@ TEST_F(Timing, TimeScaleStretchesActionsTimersAndUpdatesAlike) {
         bool timerFired = false, sequenceFired = false;
         node->scheduleOnce([&](float) { timerFired = true; }, 1.4f, "once");
         node->runAction(MoveBy::create(1.4f, Vec2(140, 0)));
-        node->runAction(Sequence::create(DelayTime::create(1.4f), CallFunc::create([&] { sequenceFired = true; })));
+        node->runAction(
+            Sequence::create(DelayTime::create(1.4f), CallFunc::create([&] { sequenceFired = true; })));
         node->scheduleUpdate();
         stepFrames(c.frames - 1);
         EXPECT_FALSE(timerFired || sequenceFired) << c.scale;
@@ -115,13 +120,19 @@ TEST_F(Timing, TimersFireOnTheirGridWithTheTimeSinceTheLastCall) {
     Node* node = Node::create();
     scene->addChild(node);
     node->scheduleOnce([&](float) { onceFrames.push_back(frame); }, 0.05f, "once");
-    node->schedule([&](float dt) { repeatFrames.push_back(frame); repeatDts.push_back(dt); },
-                   0.1f, 2, 0.0f, "thrice");
+    node->schedule(
+        [&](float dt) {
+            repeatFrames.push_back(frame);
+            repeatDts.push_back(dt);
+        },
+        0.1f, 2, 0.0f, "thrice");
     node->schedule([&](float) { ++everyTenth; }, 0.1f, "forever");
-    for (frame = 1; frame <= 600; ++frame) director->step(kFrame, false);
+    for (frame = 1; frame <= 600; ++frame)
+        director->step(kFrame, false);
     EXPECT_EQ(onceFrames, (std::vector<int>{3}));
     EXPECT_EQ(repeatFrames, (std::vector<int>{6, 12, 18}));
-    for (float dt : repeatDts) EXPECT_NEAR(dt, 0.1f, 1e-5f);
+    for (float dt : repeatDts)
+        EXPECT_NEAR(dt, 0.1f, 1e-5f);
     EXPECT_EQ(everyTenth, 100) << "ten seconds of 0.1 s calls, no drift";
     EXPECT_FALSE(node->isScheduled("once"));
     EXPECT_TRUE(node->isScheduled("forever"));
@@ -131,13 +142,13 @@ TEST_F(Timing, TimersMayUnscheduleOrReplaceThemselves) {
     Node* node = Node::create();
     scene->addChild(node);
     int calls = 0, replacementCalls = 0;
-    node->schedule([&](float) {
-        ++calls;
-        node->unschedule("self");
-    }, 0, "self");
-    node->schedule([&](float) {
-        node->schedule([&](float) { ++replacementCalls; }, 0, "swap");
-    }, 0, "swap");
+    node->schedule(
+        [&](float) {
+            ++calls;
+            node->unschedule("self");
+        },
+        0, "self");
+    node->schedule([&](float) { node->schedule([&](float) { ++replacementCalls; }, 0, "swap"); }, 0, "swap");
     stepFrames(5);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(replacementCalls, 4) << "the replacement starts on the next frame";
@@ -148,11 +159,13 @@ TEST_F(Timing, NodeRemovedByItsOwnTimerOrUpdateIsFreedAfterTheCall) {
     bool aliveInCallback = false;
     enginetest::Watched* node = enginetest::Watched::create(&freed);
     scene->addChild(node);
-    node->schedule([&](float) {
-        node->removeFromParent();
-        aliveInCallback = !freed;
-        node->setTag(3);
-    }, 0.1f, "bye");
+    node->schedule(
+        [&](float) {
+            node->removeFromParent();
+            aliveInCallback = !freed;
+            node->setTag(3);
+        },
+        0.1f, "bye");
     stepFrames(6);
     EXPECT_TRUE(aliveInCallback);
     EXPECT_TRUE(freed);
@@ -163,11 +176,12 @@ TEST_F(Timing, NodesFreedWithWorkScheduledDirectlyLeaveNothingDangling) {
     {
         RefPtr<Node> node(Node::create());
         scene->addChild(node.get());
-        director->getScheduler().schedule(node.get(), "direct", [&](float) { ++calls; }, 0, Node::REPEAT_FOREVER, 0);
+        director->getScheduler().schedule(
+            node.get(), "direct", [&](float) { ++calls; }, 0, Node::REPEAT_FOREVER, 0);
         director->getScheduler().scheduleUpdate(node.get());
         director->getActionManager().addAction(MoveBy::create(1, Vec2(1, 0)), node.get());
         stepFrames(1);
-        node->removeFromParentAndCleanup(false);  // keeps its work, but the node dies now
+        node->removeFromParentAndCleanup(false); // keeps its work, but the node dies now
     }
     stepFrames(3);
     EXPECT_EQ(calls, 1);
@@ -194,7 +208,8 @@ TEST_F(Timing, OffSceneNodesWaitUntilTheyAreAdded) {
 // Pauses or resumes a node and all its descendants, as the game does.
 void setSubtreePaused(Node* root, bool paused) {
     paused ? root->pause() : root->resume();
-    for (Node* child : root->getChildren()) setSubtreePaused(child, paused);
+    for (Node* child : root->getChildren())
+        setSubtreePaused(child, paused);
 }
 
 TEST_F(Timing, PausingASubtreeFreezesEverythingButNewcomers) {
@@ -209,7 +224,10 @@ TEST_F(Timing, PausingASubtreeFreezesEverythingButNewcomers) {
         t->schedule([&](float) { ++timerCalls; }, 0, "t");
         t->runAction(MoveBy::create(10, Vec2(600, 0)));
         auto* listener = EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [&](Touch*, Event*) { ++touches; return false; };
+        listener->onTouchBegan = [&](Touch*, Event*) {
+            ++touches;
+            return false;
+        };
         director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, t);
         nodes.push_back(t);
         parent = t;
@@ -246,7 +264,8 @@ TEST_F(Timing, PausedMainLoopStillDrawsAndResumesWhereItStopped) {
     node->runAction(MoveBy::create(1, Vec2(60, 0)));
     director->step(kFrame);
     director->pause();
-    for (int i = 0; i < 10; ++i) director->step(kFrame);
+    for (int i = 0; i < 10; ++i)
+        director->step(kFrame);
     EXPECT_NEAR(node->getPositionX(), 1, 1e-3);
     EXPECT_EQ(renderer.frameCount(), 11u);
     director->resume();
@@ -276,4 +295,4 @@ TEST_F(Timing, BadTimeInputsAreHarmless) {
     EXPECT_EQ(node->getPositionX(), 0.0f) << "time scale 0 freezes game time";
 }
 
-}  // namespace
+} // namespace

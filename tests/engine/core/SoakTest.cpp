@@ -29,7 +29,7 @@ namespace {
 // Thousands of frames of random tree surgery done from callbacks of every kind: the
 // sanitizer run proves no use after free, the fixture proves nothing leaks.
 class Soak : public CoreTest {
-protected:
+  protected:
     int pick(int n) { return static_cast<int>(random01() * static_cast<float>(n)); }
 
     // Any node of the scene (the scene itself included).
@@ -40,21 +40,32 @@ protected:
     }
     static void collect(Node* n, std::vector<Node*>& out) {
         out.push_back(n);
-        for (Node* c : n->getChildren()) collect(c, out);
+        for (Node* c : n->getChildren())
+            collect(c, out);
     }
 
     Action* randomAction() {
         switch (pick(7)) {
-            case 0: return MoveBy::create(random01(), Vec2(5, 5));
-            case 1: return Sequence::create(DelayTime::create(random01() * 0.2f), RemoveSelf::create());
-            case 2: return Sequence::create(DelayTime::create(random01() * 0.2f),
-                                            CallFuncN::create([this](Node*) { mutate(); }));
-            case 3: return RepeatForever::create(Sequence::create(
-                        JumpBy::create(0.1f, Vec2(1, 0), 5, 1),
-                        CallFuncN::create([this](Node* n) { if (pick(4) == 0) n->stopAllActions(); })));
-            case 4: return Repeat::create(Spawn::create(Blink::create(0.1f, 2), MoveBy::create(0.05f, Vec2(1, 1))), 3);
-            case 5: return EaseBackOut::create(MoveBy::create(0.3f, Vec2(-3, 2)));
-            default: return CallFuncN::create([this](Node* n) { n->removeFromParentAndCleanup(pick(2) == 0); });
+        case 0:
+            return MoveBy::create(random01(), Vec2(5, 5));
+        case 1:
+            return Sequence::create(DelayTime::create(random01() * 0.2f), RemoveSelf::create());
+        case 2:
+            return Sequence::create(DelayTime::create(random01() * 0.2f),
+                                    CallFuncN::create([this](Node*) { mutate(); }));
+        case 3:
+            return RepeatForever::create(
+                Sequence::create(JumpBy::create(0.1f, Vec2(1, 0), 5, 1), CallFuncN::create([this](Node* n) {
+                                     if (pick(4) == 0)
+                                         n->stopAllActions();
+                                 })));
+        case 4:
+            return Repeat::create(Spawn::create(Blink::create(0.1f, 2), MoveBy::create(0.05f, Vec2(1, 1))),
+                                  3);
+        case 5:
+            return EaseBackOut::create(MoveBy::create(0.3f, Vec2(-3, 2)));
+        default:
+            return CallFuncN::create([this](Node* n) { n->removeFromParentAndCleanup(pick(2) == 0); });
         }
     }
 
@@ -62,8 +73,10 @@ protected:
         auto* l = EventListenerTouchOneByOne::create();
         l->setSwallowTouches(pick(2) == 0);
         l->onTouchBegan = [this](Touch*, Event* e) {
-            if (pick(3) == 0) e->getCurrentTarget()->removeFromParent();
-            else mutate();
+            if (pick(3) == 0)
+                e->getCurrentTarget()->removeFromParent();
+            else
+                mutate();
             return pick(2) == 0;
         };
         l->onTouchEnded = [this](Touch*, Event*) { mutate(); };
@@ -74,31 +87,48 @@ protected:
     void mutate() {
         Node* target = anyNode();
         switch (pick(12)) {
-            case 0:
-            case 1:
-            case 10:
-            case 11: {
-                Node* child = LayerColor::create(Color4B::WHITE, 4, 4);
-                target->addChild(child, pick(5) - 2);
-                if (pick(2) == 0) child->runAction(randomAction());
-                if (pick(3) == 0) addListener(child);
-                if (pick(3) == 0) child->scheduleOnce([this](float) { mutate(); }, random01() * 0.1f, "m");
-                break;
+        case 0:
+        case 1:
+        case 10:
+        case 11: {
+            Node* child = LayerColor::create(Color4B::WHITE, 4, 4);
+            target->addChild(child, pick(5) - 2);
+            if (pick(2) == 0)
+                child->runAction(randomAction());
+            if (pick(3) == 0)
+                addListener(child);
+            if (pick(3) == 0)
+                child->scheduleOnce([this](float) { mutate(); }, random01() * 0.1f, "m");
+            break;
+        }
+        case 2: // whole subtrees go rarely, so the tree can grow
+            if (target != scene && (target->getChildrenCount() == 0 || pick(10) == 0)) {
+                target->removeFromParentAndCleanup(pick(2) == 0);
             }
-            case 2:  // whole subtrees go rarely, so the tree can grow
-                if (target != scene && (target->getChildrenCount() == 0 || pick(10) == 0)) {
-                    target->removeFromParentAndCleanup(pick(2) == 0);
-                }
-                break;
-            case 3: target->runAction(randomAction()); break;
-            case 4: target->isPaused() ? target->resume() : target->pause(); break;
-            case 5: if (target->getParent()) target->getParent()->reorderChild(target, pick(5) - 2); break;
-            case 6: if (pick(20) == 0) target->removeAllChildrenWithCleanup(pick(2) == 0); break;
-            case 7: kept.emplace_back(target); break;  // held outside the tree for a while
-            default: if (!kept.empty()) {
+            break;
+        case 3:
+            target->runAction(randomAction());
+            break;
+        case 4:
+            target->isPaused() ? target->resume() : target->pause();
+            break;
+        case 5:
+            if (target->getParent())
+                target->getParent()->reorderChild(target, pick(5) - 2);
+            break;
+        case 6:
+            if (pick(20) == 0)
+                target->removeAllChildrenWithCleanup(pick(2) == 0);
+            break;
+        case 7:
+            kept.emplace_back(target);
+            break; // held outside the tree for a while
+        default:
+            if (!kept.empty()) {
                 RefPtr<Node> node = kept.back();
                 kept.pop_back();
-                if (node->getParent() == nullptr && node.get() != scene && pick(2) == 0) anyNode()->addChild(node.get());
+                if (node->getParent() == nullptr && node.get() != scene && pick(2) == 0)
+                    anyNode()->addChild(node.get());
             }
         }
     }
@@ -119,7 +149,8 @@ TEST_F(Soak, RandomTreeSurgeryFromEveryKindOfCallback) {
             director->getEventDispatcher().touchesBegan({{id, Vec2(random01() * 800, random01() * 480)}});
             director->getEventDispatcher().touchesEnded({{id, Vec2(1, 1)}});
         }
-        if (frame % 500 == 0) director->setTimeScale(1.0f + static_cast<float>(pick(3)) * 0.5f);
+        if (frame % 500 == 0)
+            director->setTimeScale(1.0f + static_cast<float>(pick(3)) * 0.5f);
         director->step(kFrame, frame % 3 == 0);
         std::vector<Node*> all;
         collect(scene, all);
@@ -130,4 +161,4 @@ TEST_F(Soak, RandomTreeSurgeryFromEveryKindOfCallback) {
     kept.clear();
 }
 
-}  // namespace
+} // namespace

@@ -5,7 +5,7 @@ namespace enginetest {
 
 // A node that says when it is freed, so tests can check the moment.
 class Watched : public engine::Node {
-public:
+  public:
     static Watched* create(bool* freed) {
         auto* node = engine::createAutoreleased<Watched>();
         node->_freed = freed;
@@ -13,8 +13,8 @@ public:
     }
     ~Watched() override { *_freed = true; }
 
-private:
+  private:
     bool* _freed = nullptr;
 };
 
-}  // namespace enginetest
+} // namespace enginetest

@@ -45,14 +45,15 @@ std::ostream& operator<<(std::ostream& out, const Event& e) {
 }
 
 class Armatures : public ResourceTest {
-protected:
+  protected:
     void SetUp() override {
         ResourceTest::SetUp();
         writeSolidPng("boss/jijia_parts.png", 64, 64);
         writeSolidPng("boss/jijia_arm.png", 40, 10);
         writeFile("boss/jijia_parts.plist",
                   "<plist><dict><key>frames</key><dict><key>jijia_body.png</key><dict><key>frame</key>"
-                  "<string>{{0,0},{50,60}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                  "<string>{{0,0},{50,60}}</string><key>offset</key><string>{0,0}</string><key>rotated</"
+                  "key><false/>"
                   "<key>sourceSize</key><string>{50,60}</string></dict></dict><key>metadata</key><dict>"
                   "<key>textureFileName</key><string>jijia_parts.png</string></dict></dict></plist>");
         writeFile("boss/jijia.ExportJson", kArmature);
@@ -61,7 +62,9 @@ protected:
     Armature* create() {
         Armature* armature = Armature::create("jijia");
         armature->getAnimation()->setMovementEventCallFunc(
-            [this](Armature*, MovementEventType type, const std::string& name) { events.push_back({type, name}); });
+            [this](Armature*, MovementEventType type, const std::string& name) {
+                events.push_back({type, name});
+            });
         scene->addChild(armature);
         return armature;
     }
@@ -85,7 +88,7 @@ TEST_F(Armatures, RegisteringLoadsTheSheetsAndBuildsTheBones) {
 
 TEST_F(Armatures, ALoopingAnimationReportsStartThenEachPass) {
     create()->getAnimation()->play("BOSS_1");
-    stepFrames(60 * 2 * 2 + 5);  // a pass is 2 s: a little more than two passes
+    stepFrames(60 * 2 * 2 + 5); // a pass is 2 s: a little more than two passes
     EXPECT_EQ(events, (std::vector<Event>{{MovementEventType::START, "BOSS_1"},
                                           {MovementEventType::LOOP_COMPLETE, "BOSS_1"},
                                           {MovementEventType::LOOP_COMPLETE, "BOSS_1"}}));
@@ -107,7 +110,8 @@ TEST_F(Armatures, ACallbackCanChainTheNextAnimation) {
     armature->getAnimation()->setMovementEventCallFunc(
         [this](Armature* who, MovementEventType type, const std::string& name) {
             events.push_back({type, name});
-            if (type == MovementEventType::COMPLETE) who->getAnimation()->play("BOSS_1");
+            if (type == MovementEventType::COMPLETE)
+                who->getAnimation()->play("BOSS_1");
         });
     armature->getAnimation()->play("BOSS_HIT");
     stepFrames(60);
@@ -122,14 +126,13 @@ TEST_F(Armatures, KeyFramesAreInterpolatedAndMissingFieldsRest) {
     armature->getAnimation()->play("BOSS_1");
     Node* arm = armature->getBone("arm");
     struct Case {
-        int frames;  // game frames at 60 per second; the animation runs at 24
+        int frames; // game frames at 60 per second; the animation runs at 24
         float rotation, x;
     } const cases[] = {
-        {0, 0, -30},
-        {15, -5, -32.5f},   // animation frame 6
-        {30, -10, -35},     // frame 12
-        {60, -20, -40},     // frame 24
-        {90, -10, -35},     // frame 36: halfway back, x from the key towards the rest value
+        {0, 0, -30},    {15, -5, -32.5f}, // animation frame 6
+        {30, -10, -35},                   // frame 12
+        {60, -20, -40},                   // frame 24
+        {90, -10, -35},                   // frame 36: halfway back, x from the key towards the rest value
     };
     int stepped = 0;
     for (const Case& c : cases) {
@@ -177,16 +180,19 @@ TEST(ArmatureFiles, ABrokenFileGivesOneLineNamingFileAndFault) {
         {head + R"("animations":[{"name":"A","frameCount":4,"frameRate":0}]})", "frame rate out of range"},
         {head + R"("animations":[{"name":"A","frameCount":4,"frameRate":5000}]})", "frame rate out of range"},
         {head + R"("animations":[{"name":"A","frameCount":4,"tracks":{"ghost":[]}}]})", "unknown bone"},
-        {head + R"("bones":[{"name":"b"}],"animations":[{"name":"A","frameCount":4,"tracks":{"b":[{"frame":3},{"frame":1}]}}]})",
+        {head +
+             R"("bones":[{"name":"b"}],"animations":[{"name":"A","frameCount":4,"tracks":{"b":[{"frame":3},{"frame":1}]}}]})",
          "increasing order"},
-        {head + R"("bones":[{"name":"b"}],"animations":[{"name":"A","frameCount":4,"tracks":{"b":[{"frame":9}]}}]})",
+        {head +
+             R"("bones":[{"name":"b"}],"animations":[{"name":"A","frameCount":4,"tracks":{"b":[{"frame":9}]}}]})",
          "\"frame\""},
         {head + R"("animations":[{"name":"A","frameCount":4,"loop":"yes"}]})", "\"loop\""},
     };
     for (const Case& c : cases) {
         LogLines log;
         ArmatureData data;
-        EXPECT_FALSE(ArmatureReader::parse(c.text.data(), c.text.size(), "boss/x.ExportJson", data)) << c.fault;
+        EXPECT_FALSE(ArmatureReader::parse(c.text.data(), c.text.size(), "boss/x.ExportJson", data))
+            << c.fault;
         EXPECT_TRUE(data.bones.empty() && data.name.empty()) << c.fault;
         ASSERT_EQ(log.lines.size(), 1u) << c.fault;
         EXPECT_EQ(log.countContaining({"boss/x.ExportJson", c.fault}), 1) << log.lines[0];
@@ -205,4 +211,4 @@ TEST(ArmatureFiles, MissingFieldsTakeTheirDocumentedDefaults) {
     EXPECT_FALSE(data.animations.at(0).loop);
 }
 
-}  // namespace
+} // namespace

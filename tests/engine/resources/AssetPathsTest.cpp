@@ -13,7 +13,7 @@ namespace {
 TEST(AssetPaths, NormalFormKeepsPathsInsideTheRoot) {
     struct Case {
         const char* path;
-        const char* expected;  // empty: refused
+        const char* expected; // empty: refused
     } const cases[] = {
         {"map/barrel.png", "map/barrel.png"},
         {"map/./x/../barrel.png", "map/barrel.png"},
@@ -26,7 +26,8 @@ TEST(AssetPaths, NormalFormKeepsPathsInsideTheRoot) {
         {"", ""},
         {"..", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(FileUtils::normalize(c.path), c.expected) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(FileUtils::normalize(c.path), c.expected) << c.path;
 }
 
 TEST(AssetPaths, RelativeNamesResolveFromTheirFilesFolder) {
@@ -79,7 +80,7 @@ TEST_F(AssetFiles, PicturesAreCachedByPathWithTheirSize) {
         int width, height;
         int alpha;
     } const cases[] = {
-        {"map/barrel.png", "map/./barrel.png", 30, 20, 128},  // straight alpha kept
+        {"map/barrel.png", "map/./barrel.png", 30, 20, 128}, // straight alpha kept
         {"all/bg1.jpg", "all/../all/bg1.jpg", 64, 24, 255},
     };
     for (const Case& c : cases) {
@@ -97,7 +98,7 @@ TEST_F(AssetFiles, MissingOrCorruptPictureBecomesAMagentaBox) {
     writeSolidPng("map/whole.png", 16, 16);
     std::string png;
     ASSERT_TRUE(FileUtils::getInstance()->getString("map/whole.png", png));
-    writeFile("map/cut.png", png.substr(0, png.size() - 20));  // the last chunks run past the end
+    writeFile("map/cut.png", png.substr(0, png.size() - 20)); // the last chunks run past the end
     writeFile("map/broken.png", "\x89PNG\r\n\x1a\n not really");
     writeFile("map/other.png", "GIF89a\x01\x00\x01\x00");
     struct Case {
@@ -116,11 +117,12 @@ TEST_F(AssetFiles, MissingOrCorruptPictureBecomesAMagentaBox) {
         EXPECT_TRUE(TextureCache::getInstance()->isPlaceholder(texture)) << c.path;
         EXPECT_EQ(texture->getWidth(), TextureCache::kPlaceholderSide);
         const auto& px = texture->getPixels();
-        EXPECT_EQ((std::vector<int>{px[0], px[1], px[2], px[3]}), (std::vector<int>{255, 0, 255, 255})) << c.path;
+        EXPECT_EQ((std::vector<int>{px[0], px[1], px[2], px[3]}), (std::vector<int>{255, 0, 255, 255}))
+            << c.path;
         EXPECT_EQ(log.countContaining({c.path, c.fault}), 1) << c.path;
         EXPECT_EQ(TextureCache::getInstance()->addImage(c.path), texture) << "reported and decoded once";
     }
     EXPECT_EQ(log.lines.size(), 4u);
 }
 
-}  // namespace
+} // namespace

@@ -10,7 +10,7 @@ using resourcetest::ResourceTest;
 namespace {
 
 class Labels : public ResourceTest {
-protected:
+  protected:
     // A digit strip: ten 16 x 22 cells, "0" to "9".
     void SetUp() override {
         ResourceTest::SetUp();
@@ -42,10 +42,8 @@ TEST_F(Labels, AGlyphStripLabelIsAsWideAsItsCharacters) {
         Size size;
         std::size_t quads;
     } const cases[] = {
-        {"0", Size(16, 22), 1},
-        {"12345", Size(80, 22), 5},
-        {"", Size(0, 22), 0},
-        {"9:9", Size(48, 22), 2},  // ':' follows '9' but the strip has no cell for it
+        {"0", Size(16, 22), 1},   {"12345", Size(80, 22), 5}, {"", Size(0, 22), 0},
+        {"9:9", Size(48, 22), 2}, // ':' follows '9' but the strip has no cell for it
         {"a-/", Size(48, 22), 0},
     };
     for (const Case& c : cases) {
@@ -92,7 +90,7 @@ TEST_F(Labels, ABoxAlignsTheText) {
     const Size box(300, 60);
     struct Case {
         TextHAlignment align;
-        double low, high;  // where the ink's centre must fall
+        double low, high; // where the ink's centre must fall
     } const cases[] = {
         {TextHAlignment::LEFT, 0, 60},
         {TextHAlignment::CENTER, 120, 180},
@@ -113,4 +111,4 @@ TEST_F(Labels, LongTextWrapsInsideABoxWidth) {
     EXPECT_GT(label->getContentSize().height, 60.0f) << "several lines";
 }
 
-}  // namespace
+} // namespace

@@ -15,7 +15,7 @@ using resourcetest::ResourceTest;
 namespace {
 
 class Menus : public ResourceTest {
-protected:
+  protected:
     void SetUp() override {
         ResourceTest::SetUp();
         writeSolidPng("ui/button.png", 100, 40);
@@ -33,8 +33,9 @@ protected:
 
     // A 100 x 40 button centred at (x, y) on screen that counts its activations.
     MenuItemSprite* button(float x, float y, const std::string& name) {
-        MenuItemSprite* item = MenuItemSprite::create(Sprite::create("ui/button.png"), Sprite::create("ui/button_down.png"),
-                                                      [this, name](Ref*) { activations.push_back(name); });
+        MenuItemSprite* item =
+            MenuItemSprite::create(Sprite::create("ui/button.png"), Sprite::create("ui/button_down.png"),
+                                   [this, name](Ref*) { activations.push_back(name); });
         item->setPosition(x, y);
         return item;
     }
@@ -42,10 +43,14 @@ protected:
     void touch(const std::vector<std::pair<char, Vec2>>& path) {
         for (const auto& [phase, at] : path) {
             EventDispatcher& input = director->getEventDispatcher();
-            if (phase == 'b') input.touchesBegan({{1, at}});
-            if (phase == 'm') input.touchesMoved({{1, at}});
-            if (phase == 'e') input.touchesEnded({{1, at}});
-            if (phase == 'c') input.touchesCancelled({{1, at}});
+            if (phase == 'b')
+                input.touchesBegan({{1, at}});
+            if (phase == 'm')
+                input.touchesMoved({{1, at}});
+            if (phase == 'e')
+                input.touchesEnded({{1, at}});
+            if (phase == 'c')
+                input.touchesCancelled({{1, at}});
             stepFrames(1);
         }
     }
@@ -131,10 +136,11 @@ TEST_F(Menus, HiddenOrDisabledItemsDoNotClaimTouches) {
 TEST_F(Menus, ACallbackMayCloseTheScreenThatHoldsTheMenu) {
     Node* screen = Node::create();
     scene->addChild(screen);
-    MenuItemSprite* close = MenuItemSprite::create(Sprite::create("ui/button.png"), nullptr, [screen](Ref* sender) {
-        EXPECT_NE(dynamic_cast<MenuItemSprite*>(sender), nullptr);
-        screen->removeFromParent();
-    });
+    MenuItemSprite* close =
+        MenuItemSprite::create(Sprite::create("ui/button.png"), nullptr, [screen](Ref* sender) {
+            EXPECT_NE(dynamic_cast<MenuItemSprite*>(sender), nullptr);
+            screen->removeFromParent();
+        });
     close->setPosition(50, 50);
     Menu* menu = Menu::create(close);
     menu->setPosition(Vec2::ZERO);
@@ -153,4 +159,4 @@ TEST_F(Menus, ByDefaultTheMenuOriginIsTheScreenCentre) {
     EXPECT_EQ(activations, (std::vector<std::string>{"centre"}));
 }
 
-}  // namespace
+} // namespace

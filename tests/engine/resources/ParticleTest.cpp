@@ -21,27 +21,47 @@ namespace {
 // A particle file from key -> value pairs (numbers as <real>, the texture name as <string>).
 std::string particleFile(const std::map<std::string, double>& numbers, const std::string& texture = "") {
     std::string text = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
-    for (const auto& [key, value] : numbers) text += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";
-    if (!texture.empty()) text += "<key>textureFileName</key><string>" + texture + "</string>";
+    for (const auto& [key, value] : numbers)
+        text += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";
+    if (!texture.empty())
+        text += "<key>textureFileName</key><string>" + texture + "</string>";
     return text + "</dict></plist>";
 }
 
 std::map<std::string, double> gravityEmitter() {
-    return {{"maxParticles", 50}, {"duration", -1}, {"emitterType", 0}, {"particleLifespan", 2},
-            {"particleLifespanVariance", 0.5}, {"angle", 90}, {"angleVariance", 30}, {"speed", 100},
-            {"speedVariance", 20}, {"gravityx", 0}, {"gravityy", -50}, {"startParticleSize", 8},
-            {"finishParticleSize", 2}, {"startColorRed", 1}, {"startColorGreen", 1}, {"startColorBlue", 1},
-            {"startColorAlpha", 1}, {"finishColorAlpha", 0}, {"blendFuncSource", 770}, {"blendFuncDestination", 1},
-            {"sourcePositionx", 5}, {"sourcePositiony", 7}, {"emissionRate", 1000}};
+    return {{"maxParticles", 50},
+            {"duration", -1},
+            {"emitterType", 0},
+            {"particleLifespan", 2},
+            {"particleLifespanVariance", 0.5},
+            {"angle", 90},
+            {"angleVariance", 30},
+            {"speed", 100},
+            {"speedVariance", 20},
+            {"gravityx", 0},
+            {"gravityy", -50},
+            {"startParticleSize", 8},
+            {"finishParticleSize", 2},
+            {"startColorRed", 1},
+            {"startColorGreen", 1},
+            {"startColorBlue", 1},
+            {"startColorAlpha", 1},
+            {"finishColorAlpha", 0},
+            {"blendFuncSource", 770},
+            {"blendFuncDestination", 1},
+            {"sourcePositionx", 5},
+            {"sourcePositiony", 7},
+            {"emissionRate", 1000}};
 }
 
 class Particles : public ResourceTest {
-protected:
+  protected:
     void SetUp() override {
         ResourceTest::SetUp();
         writeSolidPng("effect/particle_star.png", 8, 8);
     }
-    ParticleSystem* load(const std::map<std::string, double>& numbers, const std::string& texture = "particle_star.png") {
+    ParticleSystem* load(const std::map<std::string, double>& numbers,
+                         const std::string& texture = "particle_star.png") {
         writeFile("effect/fx.plist", particleFile(numbers, texture));
         return ParticleSystemQuad::create("effect/fx.plist");
     }
@@ -55,7 +75,8 @@ TEST_F(Particles, TheFileSetsTheEmitter) {
     EXPECT_EQ(d.gravity, Vec2(0, -50));
     EXPECT_EQ(system->getBlendFunc(), (BlendFunc{blend::SRC_ALPHA, blend::ONE}));
     EXPECT_EQ(system->getPosition(), Vec2(5, 7));
-    EXPECT_EQ(system->getTexture(), TextureCache::getInstance()->getTextureForKey("effect/particle_star.png"));
+    EXPECT_EQ(system->getTexture(),
+              TextureCache::getInstance()->getTextureForKey("effect/particle_star.png"));
 }
 
 TEST_F(Particles, TheTextureIsLookedForBesideTheFileThenAtTheRoot) {
@@ -67,7 +88,7 @@ TEST_F(Particles, TheTextureIsLookedForBesideTheFileThenAtTheRoot) {
 TEST_F(Particles, WithoutARateTheSystemKeepsItsMaximumAlive) {
     auto numbers = gravityEmitter();
     numbers.erase("emissionRate");
-    EXPECT_FLOAT_EQ(load(numbers)->getEmissionRate(), 25.0f);  // 50 particles over a 2 s life
+    EXPECT_FLOAT_EQ(load(numbers)->getEmissionRate(), 25.0f); // 50 particles over a 2 s life
 }
 
 TEST_F(Particles, NeverMoreThanTheMaximumAreAlive) {
@@ -106,12 +127,12 @@ TEST_F(Particles, AFiniteSystemRemovesItselfWhenItsLastParticleDies) {
     numbers["particleLifespanVariance"] = 0;
     ParticleSystem* system = load(numbers);
     scene->addChild(system);
-    stepFrames(30);  // 0.5 s: emitting ends
+    stepFrames(30); // 0.5 s: emitting ends
     stepFrames(2);
     EXPECT_FALSE(system->isActive());
     EXPECT_GT(system->getParticleCount(), 0);
     EXPECT_EQ(system->getParent(), scene);
-    stepFrames(60);  // the last ones, born at 0.5 s, die at 2.5 s
+    stepFrames(60); // the last ones, born at 0.5 s, die at 2.5 s
     EXPECT_EQ(system->getParent(), scene) << "still showing its last particles";
     stepFrames(65);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
@@ -127,9 +148,9 @@ TEST_F(Particles, AFiniteSystemWaitsForTheActionsTheGameRunsOnIt) {
     int removals = 0;
     // The game's own removal comes long after the last particle has died.
     system->runAction(Sequence::create(DelayTime::create(1.5f), CallFuncN::create([&removals](Node* node) {
-        ++removals;
-        node->removeFromParent();
-    })));
+                                           ++removals;
+                                           node->removeFromParent();
+                                       })));
     stepFrames(60);
     EXPECT_EQ(system->getParticleCount(), 0);
     EXPECT_EQ(system->getParent(), scene) << "left early, dropping the game's callback";
@@ -149,9 +170,16 @@ TEST_F(Particles, AnEndlessSystemStaysAfterItIsStopped) {
 }
 
 TEST_F(Particles, RadiusEmittersCircleTheirCentre) {
-    ParticleSystem* system = load({{"maxParticles", 1}, {"duration", -1}, {"emitterType", 1}, {"particleLifespan", 10},
-                                   {"maxRadius", 60}, {"minRadius", 60}, {"rotatePerSecond", 90}, {"startParticleSize", 4},
-                                   {"finishParticleSize", -1}, {"emissionRate", 100}});
+    ParticleSystem* system = load({{"maxParticles", 1},
+                                   {"duration", -1},
+                                   {"emitterType", 1},
+                                   {"particleLifespan", 10},
+                                   {"maxRadius", 60},
+                                   {"minRadius", 60},
+                                   {"rotatePerSecond", 90},
+                                   {"startParticleSize", 4},
+                                   {"finishParticleSize", -1},
+                                   {"emissionRate", 100}});
     system->setPosition(400, 240);
     scene->addChild(system);
     for (int i = 0; i < 4; ++i) {
@@ -176,4 +204,4 @@ TEST_F(Particles, AFileThatIsNoParticleDescriptionGivesAQuietSystem) {
     EXPECT_EQ(log.countContaining({"effect/bad.plist", "not a particle description"}), 1);
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,7 @@ using resourcetest::ResourceTest;
 namespace {
 
 class ProgressBars : public ResourceTest {
-protected:
+  protected:
     void SetUp() override {
         ResourceTest::SetUp();
         writeSolidPng("ui/bar.png", 200, 20);
@@ -37,7 +37,7 @@ TEST_F(ProgressBars, DrawTheCroppedShareOfThePicture) {
         const char* what;
         Vec2 midpoint, rate;
         float percentage;
-        Rect local;                 // in the 200 x 20 content
+        Rect local; // in the 200 x 20 content
         float u0, u1, vTop, vBottom;
     } const cases[] = {
         {"37% from the left", {0, 0.5f}, {1, 0}, 37, Rect(0, 0, 74, 20), 0, 0.37f, 0, 1},
@@ -73,4 +73,4 @@ TEST_F(ProgressBars, TheProgressActionDrivesThePercentage) {
     EXPECT_FLOAT_EQ(timer->getPercentage(), 100.0f);
 }
 
-}  // namespace
+} // namespace

@@ -51,7 +51,8 @@ TEST(PropertyLists, ReadsEveryKindOfValue) {
         <key>t</key><true/><key>f</key><false/>
         <key>list</key><array><integer>1</integer><string>x</string></array>
         <key>nested</key><dict><key>k</key><string>v</string></dict>
-        </dict></plist>)", out));
+        </dict></plist>)",
+                      out));
     EXPECT_EQ(out["i"].asInt(), -3);
     EXPECT_FLOAT_EQ(out["r"].asFloat(), 2.5f);
     EXPECT_EQ(out["s"].asString(), "a b");
@@ -85,8 +86,10 @@ TEST(PropertyLists, ABrokenFileGivesOneLineNamingFileAndFault) {
 
 TEST(PropertyLists, DeepNestingIsRefusedNotRecursedInto) {
     std::string text = "<plist><dict><key>a</key>";
-    for (int i = 0; i < 200; ++i) text += "<array>";
-    for (int i = 0; i < 200; ++i) text += "</array>";
+    for (int i = 0; i < 200; ++i)
+        text += "<array>";
+    for (int i = 0; i < 200; ++i)
+        text += "</array>";
     text += "</dict></plist>";
     LogLines log;
     ValueMap out;
@@ -95,17 +98,20 @@ TEST(PropertyLists, DeepNestingIsRefusedNotRecursedInto) {
 }
 
 class SpriteSheets : public ResourceTest {
-protected:
+  protected:
     static std::string frameEntry(const char* name, const char* frame, const char* offset, const char* source,
                                   bool rotated = false) {
         return std::string("<key>") + name + "</key><dict><key>frame</key><string>" + frame +
                "</string><key>offset</key><string>" + offset + "</string><key>rotated</key>" +
-               (rotated ? "<true/>" : "<false/>") + "<key>sourceSize</key><string>" + source + "</string></dict>";
+               (rotated ? "<true/>" : "<false/>") + "<key>sourceSize</key><string>" + source +
+               "</string></dict>";
     }
     void writeSheet(const std::string& path, const std::string& frames, const std::string& textureFile) {
-        writeFile(path, "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" + frames +
+        writeFile(path, "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" +
+                            frames +
                             "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
-                            "<key>textureFileName</key><string>" + textureFile + "</string></dict></dict></plist>");
+                            "<key>textureFileName</key><string>" +
+                            textureFile + "</string></dict></dict></plist>");
     }
 };
 
@@ -162,7 +168,8 @@ TEST_F(SpriteSheets, AFrameReachingOutsideItsPictureIsClippedWithOneLine) {
     writeSheet("s/pic.plist", frameEntry("big.png", "{{10,10},{30,5}}", "{0,0}", "{30,5}"), "pic.png");
     LogLines log;
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("s/pic.plist");
-    EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("big.png")->getRect(), Rect(10, 10, 10, 5));
+    EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("big.png")->getRect(),
+              Rect(10, 10, 10, 5));
     EXPECT_EQ(log.countContaining({"s/pic.plist", "big.png", "outside"}), 1);
 }
 
@@ -177,4 +184,4 @@ TEST_F(SpriteSheets, MissingSheetsAndNamesLogOnceAndAddNothing) {
     EXPECT_EQ(log.countContaining({"nobody.png"}), 1);
 }
 
-}  // namespace
+} // namespace

@@ -18,13 +18,16 @@ LogLines::LogLines() {
     engine::setLogSink([this](engine::LogLevel, const std::string& line) { lines.push_back(line); });
 }
 
-LogLines::~LogLines() { engine::resetLogSink(); }
+LogLines::~LogLines() {
+    engine::resetLogSink();
+}
 
 int LogLines::countContaining(const std::vector<std::string>& pieces) const {
     int count = 0;
     for (const std::string& line : lines) {
         bool all = true;
-        for (const std::string& piece : pieces) all = all && line.find(piece) != std::string::npos;
+        for (const std::string& piece : pieces)
+            all = all && line.find(piece) != std::string::npos;
         count += all ? 1 : 0;
     }
     return count;
@@ -36,7 +39,7 @@ void purgeCaches() {
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     engine::TextureCache::getInstance()->removeAllTextures();
 }
-}  // namespace
+} // namespace
 
 void ResourceTest::SetUp() {
     director = engine::Director::getInstance();
@@ -73,7 +76,10 @@ void ResourceTest::writePng(const std::string& relativePath, int width, int heig
         for (int x = 0; x < width; ++x) {
             const engine::Color4B c = pixel(x, y);
             std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-            p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
         }
     }
     const std::filesystem::path path = root / relativePath;
@@ -81,22 +87,27 @@ void ResourceTest::writePng(const std::string& relativePath, int width, int heig
     ASSERT_NE(stbi_write_png(path.string().c_str(), width, height, 4, pixels.data(), width * 4), 0);
 }
 
-void ResourceTest::writeSolidPng(const std::string& relativePath, int width, int height, engine::Color4B color) {
+void ResourceTest::writeSolidPng(const std::string& relativePath, int width, int height,
+                                 engine::Color4B color) {
     writePng(relativePath, width, height, [color](int, int) { return color; });
 }
 
 void ResourceTest::writeJpeg(const std::string& relativePath, int width, int height, engine::Color4B color) {
     std::vector<std::uint8_t> pixels;
-    for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), {color.r, color.g, color.b});
+    for (int i = 0; i < width * height; ++i)
+        pixels.insert(pixels.end(), {color.r, color.g, color.b});
     const std::filesystem::path path = root / relativePath;
     std::filesystem::create_directories(path.parent_path());
     ASSERT_NE(stbi_write_jpg(path.string().c_str(), width, height, 3, pixels.data(), 95), 0);
 }
 
 void ResourceTest::stepFrames(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) director->step(dt, false);
+    for (int i = 0; i < frames; ++i)
+        director->step(dt, false);
 }
 
-const engine::DrawList& ResourceTest::drawNow() { return director->buildDrawList(); }
+const engine::DrawList& ResourceTest::drawNow() {
+    return director->buildDrawList();
+}
 
-}  // namespace resourcetest
+} // namespace resourcetest

@@ -18,7 +18,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Collects log lines while alive instead of printing them.
 class LogLines {
-public:
+  public:
     LogLines();
     ~LogLines();
     LogLines(const LogLines&) = delete;
@@ -33,7 +33,7 @@ public:
 // A fresh director and empty caches, with the asset root in a temp folder the test fills
 // with its own small files. Proves at teardown that nothing was left alive.
 class ResourceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -56,8 +56,8 @@ protected:
     engine::Director* director = nullptr;
     engine::Scene* scene = nullptr;
 
-private:
+  private:
     long _baseline = 0;
 };
 
-}  // namespace resourcetest
+} // namespace resourcetest

@@ -15,7 +15,7 @@ using resourcetest::ResourceTest;
 namespace {
 
 class Sprites : public ResourceTest {
-protected:
+  protected:
     void SetUp() override {
         ResourceTest::SetUp();
         writeSolidPng("map/barrel.png", 40, 20);
@@ -23,7 +23,8 @@ protected:
         Texture* sheet = TextureCache::getInstance()->addImage("hero/sheet.png");
         for (int i = 0; i < 3; ++i) {
             SpriteFrameCache::getInstance()->addSpriteFrame(
-                SpriteFrame::createWithTexture(sheet, Rect(i * 30.0f, 0, 30, 50)), "run_" + std::to_string(i) + ".png");
+                SpriteFrame::createWithTexture(sheet, Rect(i * 30.0f, 0, 30, 50)),
+                "run_" + std::to_string(i) + ".png");
         }
     }
     // The only quad the sprite draws, placed with its lower-left corner at the origin.
@@ -48,7 +49,8 @@ TEST_F(Sprites, ComeFromFilesFramesAndTextureRectangles) {
         {"file", Sprite::create("map/barrel.png"), Size(40, 20), Rect(0, 0, 40, 20)},
         {"file rect", Sprite::create("map/barrel.png", Rect(10, 5, 8, 6)), Size(8, 6), Rect(10, 5, 8, 6)},
         {"frame name", Sprite::createWithSpriteFrameName("run_1.png"), Size(30, 50), Rect(30, 0, 30, 50)},
-        {"texture rect", Sprite::createWithTexture(sheet, Rect(60, 10, 20, 20)), Size(20, 20), Rect(60, 10, 20, 20)},
+        {"texture rect", Sprite::createWithTexture(sheet, Rect(60, 10, 20, 20)), Size(20, 20),
+         Rect(60, 10, 20, 20)},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.sprite, nullptr) << c.what;
@@ -62,7 +64,8 @@ TEST_F(Sprites, AMissingPictureOrFrameStillGivesAMagentaSprite) {
     LogLines log;
     for (Sprite* sprite : {Sprite::create("map/none.png"), Sprite::createWithSpriteFrameName("none.png")}) {
         ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(sprite->getContentSize(), Size(TextureCache::kPlaceholderSide, TextureCache::kPlaceholderSide));
+        EXPECT_EQ(sprite->getContentSize(),
+                  Size(TextureCache::kPlaceholderSide, TextureCache::kPlaceholderSide));
         EXPECT_TRUE(TextureCache::getInstance()->isPlaceholder(sprite->getTexture()));
     }
     EXPECT_EQ(log.countContaining({"map/none.png"}), 1);
@@ -119,7 +122,8 @@ TEST_F(Sprites, AnimateShowsFramesInTurnLoopsAndRestoresTheOriginal) {
     Sprite* sprite = Sprite::create("map/barrel.png");
     scene->addChild(sprite);
     Animation* animation = Animation::create();
-    for (int i = 0; i < 3; ++i) animation->addSpriteFrameWithName("run_" + std::to_string(i) + ".png");
+    for (int i = 0; i < 3; ++i)
+        animation->addSpriteFrameWithName("run_" + std::to_string(i) + ".png");
     animation->setDelayPerUnit(0.1f);
     animation->setLoops(2);
     animation->setRestoreOriginalFrame(true);
@@ -128,7 +132,7 @@ TEST_F(Sprites, AnimateShowsFramesInTurnLoopsAndRestoresTheOriginal) {
 
     // Sample the region shown in the middle of each 0.1 s slot.
     std::vector<float> shownX;
-    stepFrames(3);  // 0.05 s
+    stepFrames(3); // 0.05 s
     for (int slot = 0; slot < 6; ++slot) {
         shownX.push_back(sprite->getTextureRect().origin.x);
         stepFrames(6);
@@ -140,4 +144,4 @@ TEST_F(Sprites, AnimateShowsFramesInTurnLoopsAndRestoresTheOriginal) {
     EXPECT_EQ(sprite->getContentSize(), Size(40, 20));
 }
 
-}  // namespace
+} // namespace

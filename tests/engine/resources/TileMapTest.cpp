@@ -20,9 +20,7 @@ using resourcetest::ResourceTest;
 namespace {
 
 // The tiles every encoding below must give: 4 x 3, row 0 at the top, some cells empty.
-const std::vector<std::uint32_t> kTiles = {1, 2, 0, 3,
-                                           0, 0, 4, 0,
-                                           2, 2, 2, 5};
+const std::vector<std::uint32_t> kTiles = {1, 2, 0, 3, 0, 0, 4, 0, 2, 2, 2, 5};
 
 std::string base64(const std::vector<std::uint8_t>& bytes) {
     static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -41,7 +39,8 @@ std::string base64(const std::vector<std::uint8_t>& bytes) {
 std::vector<std::uint8_t> littleEndian(const std::vector<std::uint32_t>& gids) {
     std::vector<std::uint8_t> bytes;
     for (std::uint32_t gid : gids) {
-        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(gid >> shift));
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<std::uint8_t>(gid >> shift));
     }
     return bytes;
 }
@@ -62,25 +61,32 @@ std::vector<std::uint8_t> compress(const std::vector<std::uint8_t>& in, bool gzi
 
 std::string csv(const std::vector<std::uint32_t>& gids) {
     std::string out = "\n";
-    for (std::size_t i = 0; i < gids.size(); ++i) out += std::to_string(gids[i]) + (i + 1 < gids.size() ? "," : "\n");
+    for (std::size_t i = 0; i < gids.size(); ++i)
+        out += std::to_string(gids[i]) + (i + 1 < gids.size() ? "," : "\n");
     return out;
 }
 
-std::string dataElement(const std::string& encoding, const std::string& compression, const std::vector<std::uint32_t>& gids) {
+std::string dataElement(const std::string& encoding, const std::string& compression,
+                        const std::vector<std::uint32_t>& gids) {
     const std::vector<std::uint8_t> raw = littleEndian(gids);
-    if (encoding == "csv") return "<data encoding=\"csv\">" + csv(gids) + "</data>";
-    if (compression.empty()) return "<data encoding=\"base64\">\n   " + base64(raw) + "\n  </data>";
-    return "<data encoding=\"base64\" compression=\"" + compression + "\">" + base64(compress(raw, compression == "gzip")) +
-           "</data>";
+    if (encoding == "csv")
+        return "<data encoding=\"csv\">" + csv(gids) + "</data>";
+    if (compression.empty())
+        return "<data encoding=\"base64\">\n   " + base64(raw) + "\n  </data>";
+    return "<data encoding=\"base64\" compression=\"" + compression + "\">" +
+           base64(compress(raw, compression == "gzip")) + "</data>";
 }
 
 // A 4 x 3 map of 32-unit tiles (so 96 units high) with one embedded tileset.
 std::string mapWith(const std::string& body, int width = 4, int height = 3) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.8\" orientation=\"orthogonal\" "
-           "renderorder=\"right-down\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "renderorder=\"right-down\" width=\"" +
+           std::to_string(width) + "\" height=\"" + std::to_string(height) +
            "\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\">\n"
-           " <tileset firstgid=\"1\" name=\"road\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"6\" columns=\"3\">\n"
-           "  <image source=\"road.png\" width=\"96\" height=\"64\"/>\n </tileset>\n" + body + "</map>\n";
+           " <tileset firstgid=\"1\" name=\"road\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"6\" "
+           "columns=\"3\">\n"
+           "  <image source=\"road.png\" width=\"96\" height=\"64\"/>\n </tileset>\n" +
+           body + "</map>\n";
 }
 
 std::string layer(const std::string& name, const std::string& data) {
@@ -88,7 +94,7 @@ std::string layer(const std::string& name, const std::string& data) {
 }
 
 class TileMaps : public ResourceTest {
-protected:
+  protected:
     void SetUp() override {
         ResourceTest::SetUp();
         writeSolidPng("map/road.png", 96, 64);
@@ -111,7 +117,8 @@ TEST_F(TileMaps, EveryLayerEncodingGivesTheSameTiles) {
         ASSERT_NE(coins, nullptr) << c.encoding << c.compression;
         std::vector<std::uint32_t> read;
         for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 4; ++column) read.push_back(coins->getTileGIDAt(column, row));
+            for (int column = 0; column < 4; ++column)
+                read.push_back(coins->getTileGIDAt(column, row));
         EXPECT_EQ(read, kTiles) << c.encoding << " " << c.compression;
         EXPECT_TRUE(log.lines.empty()) << c.encoding << c.compression << ": " << log.lines.front();
     }
@@ -145,7 +152,7 @@ TEST_F(TileMaps, ObjectsReportTheirLowerLeftCornerWithYUp) {
     } const expected[] = {
         {10, 340, 60, 40, "ground", ""},
         {0, 0, 1400, 40, "", ""},
-        {200.5f, 180, 32, 32, "", "cat"},  // a tile object's y is already its bottom edge
+        {200.5f, 180, 32, 32, "", "cat"}, // a tile object's y is already its bottom edge
         {5, 472, 8, 8, "platform", ""},
     };
     for (std::size_t i = 0; i < road.size(); ++i) {
@@ -160,18 +167,17 @@ TEST_F(TileMaps, ObjectsReportTheirLowerLeftCornerWithYUp) {
 }
 
 TEST_F(TileMaps, CustomPropertiesKeepTheirTypes) {
-    const std::string objects =
-        " <objectgroup id=\"2\" name=\"animal\">\n"
-        "  <object id=\"1\" name=\"bear\" x=\"0\" y=\"0\" width=\"1\" height=\"1\">\n"
-        "   <properties>\n"
-        "    <property name=\"ID\" type=\"int\" value=\"7\"/>\n"
-        "    <property name=\"HO\" type=\"float\" value=\"0.5\"/>\n"
-        "    <property name=\"flag\" type=\"bool\" value=\"true\"/>\n"
-        "    <property name=\"note\" value=\"plain text\"/>\n"
-        "    <property name=\"long\">line one\nline two</property>\n"
-        "   </properties>\n"
-        "  </object>\n"
-        " </objectgroup>\n";
+    const std::string objects = " <objectgroup id=\"2\" name=\"animal\">\n"
+                                "  <object id=\"1\" name=\"bear\" x=\"0\" y=\"0\" width=\"1\" height=\"1\">\n"
+                                "   <properties>\n"
+                                "    <property name=\"ID\" type=\"int\" value=\"7\"/>\n"
+                                "    <property name=\"HO\" type=\"float\" value=\"0.5\"/>\n"
+                                "    <property name=\"flag\" type=\"bool\" value=\"true\"/>\n"
+                                "    <property name=\"note\" value=\"plain text\"/>\n"
+                                "    <property name=\"long\">line one\nline two</property>\n"
+                                "   </properties>\n"
+                                "  </object>\n"
+                                " </objectgroup>\n";
     TMXTiledMap* map = load(mapWith(objects));
     const ValueMap& bear = map->getObjectGroup("animal")->getObjects().at(0);
     EXPECT_EQ(bear.at("ID").getType(), Value::Type::Int);
@@ -193,16 +199,15 @@ TEST_F(TileMaps, SizesAndTilePositionsFollowTheGrid) {
         bool hasTile;
         Vec2 position;
     } const cases[] = {
-        {0, 0, true, Vec2(0, 64)},   // row 0 is the top row
-        {3, 2, true, Vec2(96, 0)},
-        {2, 0, false, Vec2()},
-        {4, 0, false, Vec2()},       // outside the layer
+        {0, 0, true, Vec2(0, 64)},                                               // row 0 is the top row
+        {3, 2, true, Vec2(96, 0)}, {2, 0, false, Vec2()}, {4, 0, false, Vec2()}, // outside the layer
         {-1, 1, false, Vec2()},
     };
     for (const Case& c : cases) {
         Sprite* tile = ground->getTileAt(c.column, c.row);
         EXPECT_EQ(tile != nullptr, c.hasTile) << c.column << "," << c.row;
-        if (tile == nullptr) continue;
+        if (tile == nullptr)
+            continue;
         EXPECT_EQ(tile->getPosition(), c.position);
         EXPECT_EQ(tile->getAnchorPoint(), Vec2::ZERO);
         EXPECT_EQ(ground->getTileAt(c.column, c.row), tile) << "the same sprite each time";
@@ -227,11 +232,12 @@ TEST_F(TileMaps, ALayerDrawsAsOneRunAndHiddenTilesStayOut) {
 
     TMXLayer* coins = map->getLayer("coin");
     coins->getTileAt(0, 0)->setVisible(false);
-    coins->getTileAt(3, 2);  // handed out but still shown
+    coins->getTileAt(3, 2); // handed out but still shown
     const DrawList& list = drawNow();
     EXPECT_EQ(list.size(), filled - 1);
     const Texture* texture = TextureCache::getInstance()->getTextureForKey("map/road.png");
-    for (const Quad& quad : list.quads()) EXPECT_EQ(quad.texture, texture);
+    for (const Quad& quad : list.quads())
+        EXPECT_EQ(quad.texture, texture);
     // The hidden tile's corner (0, 64) appears in no quad.
     for (const Quad& quad : list.quads()) {
         EXPECT_FALSE(quad.v[Quad::BottomLeft].x == 0.0f && quad.v[Quad::BottomLeft].y == 64.0f);
@@ -243,9 +249,10 @@ TEST_F(TileMaps, ALayerDrawsAsOneRunAndHiddenTilesStayOut) {
 
 TEST_F(TileMaps, ExternalTilesetsFindTheirPictureBesideTheTilesetFile) {
     writeSolidPng("pics/coin.png", 32, 32);
-    writeFile("tiles/coin.tsx",
-              "<?xml version=\"1.0\"?><tileset name=\"coin\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"1\" "
-              "columns=\"1\"><image source=\"../pics/coin.png\" width=\"32\" height=\"32\"/></tileset>");
+    writeFile(
+        "tiles/coin.tsx",
+        "<?xml version=\"1.0\"?><tileset name=\"coin\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"1\" "
+        "columns=\"1\"><image source=\"../pics/coin.png\" width=\"32\" height=\"32\"/></tileset>");
     const std::string body = " <tileset firstgid=\"7\" source=\"../tiles/coin.tsx\"/>\n" +
                              layer("coin", dataElement("csv", "", {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
     LogLines log;
@@ -259,9 +266,10 @@ TEST_F(TileMaps, ExternalTilesetsFindTheirPictureBesideTheTilesetFile) {
 }
 
 TEST_F(TileMaps, TilesetPicturesOutsideTheRootAreRefused) {
-    const std::string text = "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\">"
-                             "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"8\" tileheight=\"8\">"
-                             "<image source=\"../../outside.png\" width=\"8\" height=\"8\"/></tileset></map>";
+    const std::string text =
+        "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\">"
+        "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"8\" tileheight=\"8\">"
+        "<image source=\"../../outside.png\" width=\"8\" height=\"8\"/></tileset></map>";
     TMXMapInfo info;
     LogLines log;
     ASSERT_TRUE(TMXReader::parse(text.data(), text.size(), "map/p.tmx", info, nullptr));
@@ -283,13 +291,18 @@ TEST_F(TileMaps, ABrokenMapGivesOneLineNamingFileAndFaultAndAnEmptyMap) {
         {mapWith(layer("l", dataElement("csv", "", tooFew))), "fewer tiles"},
         {mapWith(layer("l", "<data encoding=\"csv\">1,2,x</data>")), "other than tile numbers"},
         {mapWith(layer("l", "<data encoding=\"base64\">AAAA!!</data>")), "broken base64"},
-        {mapWith(layer("l", "<data encoding=\"base64\" compression=\"zlib\">" + base64(truncated) + "</data>")),
+        {mapWith(
+             layer("l", "<data encoding=\"base64\" compression=\"zlib\">" + base64(truncated) + "</data>")),
          "zlib"},
-        {mapWith(layer("l", "<data encoding=\"base64\" compression=\"zstd\">AAAA</data>")), "unsupported compression"},
-        {mapWith(layer("l", dataElement("base64", "gzip", std::vector<std::uint32_t>(13, 1)))), "more tile data"},
-        {"<map orientation=\"isometric\" width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"/>", "isometric"},
+        {mapWith(layer("l", "<data encoding=\"base64\" compression=\"zstd\">AAAA</data>")),
+         "unsupported compression"},
+        {mapWith(layer("l", dataElement("base64", "gzip", std::vector<std::uint32_t>(13, 1)))),
+         "more tile data"},
+        {"<map orientation=\"isometric\" width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"/>",
+         "isometric"},
         {"<map width=\"-4\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"/>", "impossible map"},
-        {"<map width=\"100000\" height=\"100000\" tilewidth=\"8\" tileheight=\"8\"><layer name=\"big\"/></map>",
+        {"<map width=\"100000\" height=\"100000\" tilewidth=\"8\" tileheight=\"8\"><layer "
+         "name=\"big\"/></map>",
          "impossible size"},
     };
     for (const Case& c : cases) {
@@ -299,8 +312,8 @@ TEST_F(TileMaps, ABrokenMapGivesOneLineNamingFileAndFaultAndAnEmptyMap) {
         EXPECT_EQ(map->getChildrenCount(), 0u) << c.fault;
         EXPECT_EQ(map->getMapSize(), Size(0, 0)) << c.fault;
         EXPECT_TRUE(map->getObjectGroup("road")->getObjects().empty());
-        EXPECT_EQ(log.countContaining({"map/bad.tmx", c.fault}), 1) << c.fault << ": "
-                                                                  << (log.lines.empty() ? "" : log.lines.front());
+        EXPECT_EQ(log.countContaining({"map/bad.tmx", c.fault}), 1)
+            << c.fault << ": " << (log.lines.empty() ? "" : log.lines.front());
     }
 }
 
@@ -313,4 +326,4 @@ TEST_F(TileMaps, AMissingMapIsAnEmptyMap) {
     EXPECT_EQ(log.countContaining({"map/none.tmx", "missing"}), 1);
 }
 
-}  // namespace
+} // namespace

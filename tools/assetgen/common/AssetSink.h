@@ -10,7 +10,7 @@
 // Writes generated files under one root and remembers every path written.
 // Modules run on their own threads, so every method is safe to call concurrently.
 class AssetSink {
-public:
+  public:
     explicit AssetSink(std::filesystem::path root);
 
     // Straight-alpha PNG, as cairo writes it.
@@ -28,7 +28,7 @@ public:
     void fail(const std::string& message);
     bool failed() const;
 
-private:
+  private:
     void record(const std::string& rel);
 
     std::filesystem::path _root;

@@ -6,15 +6,16 @@
 
 Canvas::Canvas(int width, int height)
     : _width(width), _height(height),
-      _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      _cr(cairo_create(_surface)) {
+      _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), _cr(cairo_create(_surface)) {
     cairo_set_line_join(_cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(_cr, CAIRO_LINE_CAP_ROUND);
 }
 
 Canvas::~Canvas() {
-    if (_cr) cairo_destroy(_cr);
-    if (_surface) cairo_surface_destroy(_surface);
+    if (_cr)
+        cairo_destroy(_cr);
+    if (_surface)
+        cairo_surface_destroy(_surface);
 }
 
 Canvas::Canvas(Canvas&& other) noexcept
@@ -23,8 +24,10 @@ Canvas::Canvas(Canvas&& other) noexcept
 
 Canvas& Canvas::operator=(Canvas&& other) noexcept {
     if (this != &other) {
-        if (_cr) cairo_destroy(_cr);
-        if (_surface) cairo_surface_destroy(_surface);
+        if (_cr)
+            cairo_destroy(_cr);
+        if (_surface)
+            cairo_surface_destroy(_surface);
         _width = other._width;
         _height = other._height;
         _surface = std::exchange(other._surface, nullptr);
@@ -66,13 +69,17 @@ void Canvas::star(double cx, double cy, double outer, double inner, int points) 
         const double a = -M_PI / 2 + i * M_PI / points;
         const double x = cx + r * std::cos(a);
         const double y = cy + r * std::sin(a);
-        if (i == 0) cairo_move_to(_cr, x, y);
-        else cairo_line_to(_cr, x, y);
+        if (i == 0)
+            cairo_move_to(_cr, x, y);
+        else
+            cairo_line_to(_cr, x, y);
     }
     cairo_close_path(_cr);
 }
 
-void Canvas::setColor(const Rgba& c) { cairo_set_source_rgba(_cr, c.r, c.g, c.b, c.a); }
+void Canvas::setColor(const Rgba& c) {
+    cairo_set_source_rgba(_cr, c.r, c.g, c.b, c.a);
+}
 
 void Canvas::setVerticalGradient(double y0, const Rgba& top, double y1, const Rgba& bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -130,7 +137,8 @@ double Canvas::textWidth(const std::string& s, double size, bool bold) const {
 
 double Canvas::fitTextSize(const std::string& s, double maxWidth, double maxSize, bool bold) const {
     double size = maxSize;
-    while (size > 6 && textWidth(s, size, bold) > maxWidth) size -= 1;
+    while (size > 6 && textWidth(s, size, bold) > maxWidth)
+        size -= 1;
     return size;
 }
 

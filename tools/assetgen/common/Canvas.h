@@ -16,7 +16,7 @@ struct Rgba {
 // A cairo image surface with the drawing habits of our cartoon style: filled shapes with a dark
 // outline, vertical gradients, bold outlined text. Cairo's y axis points down (picture space).
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -53,7 +53,7 @@ public:
 
     void clear();
 
-private:
+  private:
     int _width;
     int _height;
     cairo_surface_t* _surface;

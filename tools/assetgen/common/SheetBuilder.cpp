@@ -13,7 +13,8 @@ constexpr int kPadding = 2; // keeps filtering from bleeding neighbours into a f
 
 int nextPowerOfTwo(int v) {
     int p = 64;
-    while (p < v) p *= 2;
+    while (p < v)
+        p *= 2;
     return p;
 }
 } // namespace
@@ -29,8 +30,9 @@ void SheetBuilder::write(AssetSink& sink, const std::string& plistPath, const st
         area += static_cast<long>(f.picture->width() + kPadding) * (f.picture->height() + kPadding);
         widest = std::max(widest, f.picture->width() + kPadding);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Frame* a, const Frame* b) { return a->picture->height() > b->picture->height(); });
+    std::stable_sort(order.begin(), order.end(), [](const Frame* a, const Frame* b) {
+        return a->picture->height() > b->picture->height();
+    });
     int sheetW = nextPowerOfTwo(std::max(widest, static_cast<int>(std::sqrt(static_cast<double>(area)) + 1)));
     int x = 0, y = 0, shelf = 0;
     for (Frame* f : order) {

@@ -13,5 +13,6 @@ void generateParticles(AssetSink& sink) {
         Canvas snow = drawSnowParticle(32);
         sink.savePng("effect/particle_snow.png", snow.surface());
     }
-    for (const auto& effect : particleEffects()) sink.saveText(effect.path, effect.make().plist());
+    for (const auto& effect : particleEffects())
+        sink.saveText(effect.path, effect.make().plist());
 }

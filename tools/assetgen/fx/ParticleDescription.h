@@ -6,7 +6,7 @@
 // defaults (nothing moves, white, normal blending) so each effect states only what makes it
 // what it is.
 class ParticleDescription {
-public:
+  public:
     // texture is the particle picture's path relative to the plist's folder.
     explicit ParticleDescription(const std::string& texture);
 
@@ -22,7 +22,7 @@ public:
     // The XML property list.
     std::string plist() const;
 
-private:
+  private:
     std::map<std::string, double> _reals;
     std::map<std::string, int> _integers;
     std::string _texture;

@@ -12,9 +12,9 @@ struct ParticleEffect {
 // Every particle effect the game names.
 std::span<const ParticleEffect> particleEffects();
 
-ParticleDescription makeGoldSparkle();   // a coin picked up
-ParticleDescription makeBigPickup();     // a big animal eaten
-ParticleDescription makeMagnetField();   // the magnet pulling things in around the hero
-ParticleDescription makeDashStars();     // the trail behind a dashing hero
-ParticleDescription makeMenuSnow();      // snow over the mode-select screen
-ParticleDescription makeWinFirework();   // one firework over the results of a won level
+ParticleDescription makeGoldSparkle(); // a coin picked up
+ParticleDescription makeBigPickup();   // a big animal eaten
+ParticleDescription makeMagnetField(); // the magnet pulling things in around the hero
+ParticleDescription makeDashStars();   // the trail behind a dashing hero
+ParticleDescription makeMenuSnow();    // snow over the mode-select screen
+ParticleDescription makeWinFirework(); // one firework over the results of a won level

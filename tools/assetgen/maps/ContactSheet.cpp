@@ -16,7 +16,8 @@ constexpr int kRowGap = 18;
 constexpr int kTitleHeight = 40;
 
 Rgba kindColour(int id, bool animal) {
-    if (animal) return id == 23 ? Rgba::hex(0xd23c3c) : id == 24 ? Rgba::hex(0x2fb4ff) : Rgba::hex(0x3cc25a);
+    if (animal)
+        return id == 23 ? Rgba::hex(0xd23c3c) : id == 24 ? Rgba::hex(0x2fb4ff) : Rgba::hex(0x3cc25a);
     return id == 6 ? Rgba::hex(0xffe14a) : Rgba::hex(0xe0503a);
 }
 
@@ -43,7 +44,8 @@ void drawPiece(cairo_t* cr, const TmxMap& m, double x0, double y0, const Canvas&
         for (int row = 0; row < m.height; ++row)
             for (int col = 0; col < m.width; ++col) {
                 const int gid = gids[row * m.width + col];
-                if (gid <= 0) continue;
+                if (gid <= 0)
+                    continue;
                 const double tx = col * m.tileWidth, ty = row * m.tileHeight;
                 cairo_save(cr);
                 cairo_rectangle(cr, tx, ty, m.tileWidth, m.tileHeight);
@@ -52,7 +54,8 @@ void drawPiece(cairo_t* cr, const TmxMap& m, double x0, double y0, const Canvas&
                     cairo_set_source_surface(cr, coin.surface(), tx, ty);
                 } else {
                     const int local = gid - 1;
-                    const double sx = (local % kRoadTileColumns) * m.tileWidth, sy = (local / kRoadTileColumns) * m.tileHeight;
+                    const double sx = (local % kRoadTileColumns) * m.tileWidth,
+                                 sy = (local / kRoadTileColumns) * m.tileHeight;
                     cairo_set_source_surface(cr, tiles.surface(), tx - sx, ty - sy);
                 }
                 cairo_paint(cr);
@@ -67,7 +70,8 @@ void drawPiece(cairo_t* cr, const TmxMap& m, double x0, double y0, const Canvas&
         cairo_stroke(cr);
     }
     for (const char* group : {"roadblock", "animal"}) {
-        if (!m.groups.count(group)) continue;
+        if (!m.groups.count(group))
+            continue;
         const bool animal = std::string(group) == "animal";
         for (const TmxObject& o : m.groups.at(group)) {
             const int id = int(prop(o, "ID"));
@@ -96,8 +100,10 @@ void drawPiece(cairo_t* cr, const TmxMap& m, double x0, double y0, const Canvas&
             cairo_new_path(cr);
             cairo_translate(cr, o.x, h - o.y);
             cairo_rotate(cr, an * 3.14159265358979 / 180.0);
-            if (animal) cairo_arc(cr, (0.5 - ho) * pw, -(0.5 - ve) * ph, pw * 0.5, 0, 2 * 3.14159265358979);
-            else cairo_rectangle(cr, -ho * pw, -(1 - ve) * ph, pw, ph);
+            if (animal)
+                cairo_arc(cr, (0.5 - ho) * pw, -(0.5 - ve) * ph, pw * 0.5, 0, 2 * 3.14159265358979);
+            else
+                cairo_rectangle(cr, -ho * pw, -(1 - ve) * ph, pw, ph);
             cairo_set_source_rgba(cr, c.r, c.g, c.b, 0.85);
             cairo_fill_preserve(cr);
             cairo_set_source_rgba(cr, 0.1, 0.05, 0.05, 1);

@@ -9,8 +9,8 @@
 namespace maps {
 
 struct SheetRow {
-    std::string label;                  // "city 3"
-    std::vector<std::string> tmxTexts;  // the row's pieces, left to right
+    std::string label;                 // "city 3"
+    std::vector<std::string> tmxTexts; // the row's pieces, left to right
 };
 
 // Draws the rows; `tiles` is the road tileset and `coin` the coin tile the maps name.

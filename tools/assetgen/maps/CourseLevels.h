@@ -7,15 +7,15 @@
 namespace maps {
 
 struct LevelGoal {
-    int kind;          // animal kind counted, 0 for gold
-    int needFor3;      // the smallest count that gives 3 stars (">" thresholds already +1)
+    int kind;     // animal kind counted, 0 for gold
+    int needFor3; // the smallest count that gives 3 stars (">" thresholds already +1)
 };
 
 struct CourseLevel {
     int level;
     std::string_view theme;
-    std::array<int, 10> maps;  // 0 ends the list
-    std::array<LevelGoal, 2> goals;   // kind -1 for none; boss levels judge nothing here
+    std::array<int, 10> maps;       // 0 ends the list
+    std::array<LevelGoal, 2> goals; // kind -1 for none; boss levels judge nothing here
 };
 
 inline constexpr CourseLevel kCourseLevels[] = {

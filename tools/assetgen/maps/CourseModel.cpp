@@ -9,12 +9,15 @@ namespace {
 constexpr double kTail = 1400;
 constexpr double kPi = 3.14159265358979323846;
 
-int bucketOf(double x) { return int(std::floor(x / kTile)); }
+int bucketOf(double x) {
+    return int(std::floor(x / kTile));
+}
 
 void addToBuckets(std::vector<std::vector<int>>& buckets, double left, double right, int index) {
     const int a = std::max(0, bucketOf(left));
     const int b = std::min(int(buckets.size()) - 1, bucketOf(right));
-    for (int i = a; i <= b; ++i) buckets[i].push_back(index);
+    for (int i = a; i <= b; ++i)
+        buckets[i].push_back(index);
 }
 
 Hazard hazardFor(const PlacedObject& o, double offset, double margin) {
@@ -34,8 +37,10 @@ Hazard hazardFor(const PlacedObject& o, double offset, double margin) {
             const double ry = -lx * std::sin(a) + ly * std::cos(a);
             h.pts[2 * i] = h.x + rx;
             h.pts[2 * i + 1] = o.y + ry;
-            minX = std::min(minX, h.pts[2 * i]); maxX = std::max(maxX, h.pts[2 * i]);
-            minY = std::min(minY, h.pts[2 * i + 1]); maxY = std::max(maxY, h.pts[2 * i + 1]);
+            minX = std::min(minX, h.pts[2 * i]);
+            maxX = std::max(maxX, h.pts[2 * i]);
+            minY = std::min(minY, h.pts[2 * i + 1]);
+            maxY = std::max(maxY, h.pts[2 * i + 1]);
         }
         h.points = true;
         h.box = {minX - margin, minY - margin, maxX - minX + 2 * margin, maxY - minY + 2 * margin};
@@ -45,11 +50,18 @@ Hazard hazardFor(const PlacedObject& o, double offset, double margin) {
     if (o.id == 18) {
         // The snowball is re-anchored at its centre, raised by half its height, and rolls
         // 100 units to the left and back.
-        ho = 0.5; ve = 0.5; y = o.y + ht / 2; sweepLeft = 100;
+        ho = 0.5;
+        ve = 0.5;
+        y = o.y + ht / 2;
+        sweepLeft = 100;
     }
-    if (o.id == 16) { sweepLeft = 50; sweepRight = 50; }   // the spirit patrols 50 each way
+    if (o.id == 16) {
+        sweepLeft = 50;
+        sweepRight = 50;
+    } // the spirit patrols 50 each way
     const double left = h.x - 0.3 * w * ho;
-    h.box = {left - sweepLeft - margin, y - ht * ve - margin, 0.12 * w + sweepLeft + sweepRight + 2 * margin, 0.6 * ht + 2 * margin};
+    h.box = {left - sweepLeft - margin, y - ht * ve - margin, 0.12 * w + sweepLeft + sweepRight + 2 * margin,
+             0.6 * ht + 2 * margin};
     return h;
 }
 
@@ -83,10 +95,16 @@ Course layCourse(const std::vector<const PieceDesign*>& pieces, double margin) {
 
     // Roads keep the game's test order: the two live pieces alternate between slot 1 (odd
     // pieces) and slot 2 (even pieces), slot 1 first; the lead-in and tail count as neighbours.
-    struct Pending { Box box; int slot; int piece; int index; };
+    struct Pending {
+        Box box;
+        int slot;
+        int piece;
+        int index;
+    };
     std::vector<Pending> pending;
     pending.push_back({{0, 0, kLeadIn, double(kJoinHeight)}, 1, -1, 0});
-    pending.push_back({{c.length, 0, kTail, double(kJoinHeight)}, int(pieces.size() % 2) + 1, int(pieces.size()), 0});
+    pending.push_back(
+        {{c.length, 0, kTail, double(kJoinHeight)}, int(pieces.size() % 2) + 1, int(pieces.size()), 0});
     for (size_t k = 0; k < pieces.size(); ++k) {
         const double offset = kLeadIn + kPieceWidth * double(k);
         const PieceDesign& p = *pieces[k];
@@ -96,7 +114,10 @@ Course layCourse(const std::vector<const PieceDesign*>& pieces, double margin) {
             pending.push_back({b, int(k % 2) + 1, int(k), int(i)});
         }
         for (const PlacedObject& o : p.objects) {
-            if (o.id == 19) { c.missiles.push_back({o.x + offset, o.y + 30}); continue; }
+            if (o.id == 19) {
+                c.missiles.push_back({o.x + offset, o.y + 30});
+                continue;
+            }
             if (o.animal) {
                 const double f = o.id >= 12 ? 0.5 : 0.6;
                 const double w = f * o.width, h = f * o.height;
@@ -107,12 +128,15 @@ Course layCourse(const std::vector<const PieceDesign*>& pieces, double margin) {
         }
         for (int col = 0; col < kColumns; ++col) {
             const int bucket = int((offset + col * kTile) / kTile);
-            for (int row = 0; row < kRows; ++row) c.coinColumns[bucket][row] = p.coin[row][col];
+            for (int row = 0; row < kRows; ++row)
+                c.coinColumns[bucket][row] = p.coin[row][col];
         }
     }
     std::stable_sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
-        if (a.slot != b.slot) return a.slot < b.slot;
-        if (a.piece != b.piece) return a.piece < b.piece;
+        if (a.slot != b.slot)
+            return a.slot < b.slot;
+        if (a.piece != b.piece)
+            return a.piece < b.piece;
         return a.index < b.index;
     });
     for (size_t i = 0; i < pending.size(); ++i) {

@@ -9,25 +9,25 @@
 
 namespace maps {
 
-inline constexpr double kMissileWidth = 100;   // the missile picture is at most this big
+inline constexpr double kMissileWidth = 100; // the missile picture is at most this big
 inline constexpr double kMissileHeight = 44;
 
 struct CourseRoad {
     Box box;
-    int order = 0;      // the game tests slot 1's roads, then slot 2's, each in file order
+    int order = 0; // the game tests slot 1's roads, then slot 2's, each in file order
 };
 
 struct Hazard {
     int id = 0;
-    Box box;            // obstacle box in course coordinates (the whole sweep of a moving one)
+    Box box; // obstacle box in course coordinates (the whole sweep of a moving one)
     bool points = false;
-    std::array<double, 6> pts{};   // lightning: three points (x, y) that hurt
-    double x = 0;       // the object's own x, for messages
+    std::array<double, 6> pts{}; // lightning: three points (x, y) that hurt
+    double x = 0;                // the object's own x, for messages
 };
 
 struct Missile {
-    double markX = 0;   // course x of the mark: the missile fires when it reaches the screen's left edge
-    double y = 0;       // flight height (the mark's y + 30)
+    double markX = 0; // course x of the mark: the missile fires when it reaches the screen's left edge
+    double y = 0;     // flight height (the mark's y + 30)
 };
 
 struct Animal {
@@ -40,8 +40,8 @@ struct Course {
     std::vector<Hazard> hazards;
     std::vector<Missile> missiles;
     std::vector<Animal> animals;
-    std::vector<std::array<bool, kRows>> coinColumns;   // per 40-unit column, row 0 on top
-    double length = 0;                                  // where the laid pieces end
+    std::vector<std::array<bool, kRows>> coinColumns; // per 40-unit column, row 0 on top
+    double length = 0;                                // where the laid pieces end
 
     // Indices of roads / hazards / animals whose boxes reach into a course column.
     std::vector<std::vector<int>> roadsAt, hazardsAt, animalsAt;

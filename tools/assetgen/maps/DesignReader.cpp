@@ -12,15 +12,20 @@ std::string where(const PieceDesign& piece, int row) {
     return piece.file + ":" + std::to_string(piece.firstLine + 1 + row) + ": ";
 }
 
-double cellBottom(int row) { return double((kRows - 1 - row) * kTile); }
+double cellBottom(int row) {
+    return double((kRows - 1 - row) * kTile);
+}
 
 void addGroundRoads(PieceDesign& piece) {
     int col = 0;
     while (col < kColumns) {
         const int top = piece.groundTop(col);
         int end = col + 1;
-        while (end < kColumns && piece.groundTop(end) == top) ++end;
-        if (top > 0) piece.roads.push_back({{double(col * kTile), 0, double((end - col) * kTile), double(top)}, SolidKind::Ground});
+        while (end < kColumns && piece.groundTop(end) == top)
+            ++end;
+        if (top > 0)
+            piece.roads.push_back(
+                {{double(col * kTile), 0, double((end - col) * kTile), double(top)}, SolidKind::Ground});
         col = end;
     }
 }
@@ -29,10 +34,16 @@ void addPlatformRoads(PieceDesign& piece) {
     for (int row = 0; row < kRows; ++row) {
         int col = 0;
         while (col < kColumns) {
-            if (piece.rows[row][col] != '=') { ++col; continue; }
+            if (piece.rows[row][col] != '=') {
+                ++col;
+                continue;
+            }
             int end = col;
-            while (end < kColumns && piece.rows[row][end] == '=') ++end;
-            piece.roads.push_back({{double(col * kTile), cellBottom(row), double((end - col) * kTile), double(kTile)}, SolidKind::Platform});
+            while (end < kColumns && piece.rows[row][end] == '=')
+                ++end;
+            piece.roads.push_back(
+                {{double(col * kTile), cellBottom(row), double((end - col) * kTile), double(kTile)},
+                 SolidKind::Platform});
             col = end;
         }
     }
@@ -42,16 +53,20 @@ void addPlatformRoads(PieceDesign& piece) {
 
 const char* themeName(Theme theme) {
     switch (theme) {
-    case Theme::City: return "city";
-    case Theme::Beach: return "beach";
-    case Theme::Snow: return "snow";
+    case Theme::City:
+        return "city";
+    case Theme::Beach:
+        return "beach";
+    case Theme::Snow:
+        return "snow";
     }
     return "city";
 }
 
 int PieceDesign::groundTop(int column) const {
     int top = 0;
-    for (int row = kRows - 1; row >= 0 && rows[row][column] == '#'; --row) top += kTile;
+    for (int row = kRows - 1; row >= 0 && rows[row][column] == '#'; --row)
+        top += kTile;
     return top;
 }
 
@@ -63,14 +78,17 @@ void buildPiece(PieceDesign& piece, std::vector<DesignProblem>& problems) {
             const char ch = piece.rows[row][col];
             const auto glyph = glyphFor(ch);
             if (!glyph) {
-                problems.push_back({where(piece, row) + "unknown character '" + std::string(1, ch) + "' in column " + std::to_string(col + 1)});
+                problems.push_back({where(piece, row) + "unknown character '" + std::string(1, ch) +
+                                    "' in column " + std::to_string(col + 1)});
                 continue;
             }
             piece.coin[row][col] = glyph->role == GlyphRole::Coin;
             // Ground is a column standing on the bottom edge; anything floating is a platform.
             if (glyph->role == GlyphRole::Ground && row < kRows - 1 && piece.rows[row + 1][col] != '#')
-                problems.push_back({where(piece, row) + "ground '#' in column " + std::to_string(col + 1) + " does not reach the bottom row (use '=' for a platform)"});
-            if (glyph->role == GlyphRole::Obstacle || glyph->role == GlyphRole::Missile || glyph->role == GlyphRole::Animal) {
+                problems.push_back({where(piece, row) + "ground '#' in column " + std::to_string(col + 1) +
+                                    " does not reach the bottom row (use '=' for a platform)"});
+            if (glyph->role == GlyphRole::Obstacle || glyph->role == GlyphRole::Missile ||
+                glyph->role == GlyphRole::Animal) {
                 PlacedObject o;
                 o.id = glyph->id;
                 o.animal = glyph->role == GlyphRole::Animal;
@@ -88,7 +106,8 @@ void buildPiece(PieceDesign& piece, std::vector<DesignProblem>& problems) {
     }
     addGroundRoads(piece);
     addPlatformRoads(piece);
-    std::stable_sort(piece.roads.begin(), piece.roads.end(), [](const Road& a, const Road& b) { return a.box.x < b.box.x; });
+    std::stable_sort(piece.roads.begin(), piece.roads.end(),
+                     [](const Road& a, const Road& b) { return a.box.x < b.box.x; });
 }
 
 std::vector<PieceDesign> readDesignFile(const std::string& path, const std::string& tmxStem,
@@ -105,8 +124,10 @@ std::vector<PieceDesign> readDesignFile(const std::string& path, const std::stri
     PieceDesign* current = nullptr;
     while (std::getline(in, line)) {
         ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == ';') continue;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == ';')
+            continue;
         if (line.rfind("piece", 0) == 0) {
             PieceDesign piece;
             piece.file = path;
@@ -119,25 +140,30 @@ std::vector<PieceDesign> readDesignFile(const std::string& path, const std::stri
         }
         if (line[0] == '|') {
             if (!current) {
-                problems.push_back({path + ":" + std::to_string(lineNo) + ": a row before any \"piece\" line"});
+                problems.push_back(
+                    {path + ":" + std::to_string(lineNo) + ": a row before any \"piece\" line"});
                 continue;
             }
             if (line.size() != kColumns + 2 || line.back() != '|') {
-                problems.push_back({path + ":" + std::to_string(lineNo) + ": a row must hold exactly " + std::to_string(kColumns) + " cells between two bars"});
+                problems.push_back({path + ":" + std::to_string(lineNo) + ": a row must hold exactly " +
+                                    std::to_string(kColumns) + " cells between two bars"});
                 line = "|" + std::string(kColumns, '.') + "|";
             }
             if (int(current->rows.size()) == kRows) {
-                problems.push_back({path + ":" + std::to_string(lineNo) + ": more than " + std::to_string(kRows) + " rows in a piece"});
+                problems.push_back({path + ":" + std::to_string(lineNo) + ": more than " +
+                                    std::to_string(kRows) + " rows in a piece"});
                 continue;
             }
             current->rows.push_back(line.substr(1, kColumns));
             continue;
         }
-        problems.push_back({path + ":" + std::to_string(lineNo) + ": expected a comment (';'), \"piece\" or a row between bars"});
+        problems.push_back({path + ":" + std::to_string(lineNo) +
+                            ": expected a comment (';'), \"piece\" or a row between bars"});
     }
     for (PieceDesign& piece : pieces) {
         if (int(piece.rows.size()) != kRows) {
-            problems.push_back({path + ":" + std::to_string(piece.firstLine) + ": a piece needs " + std::to_string(kRows) + " rows, found " + std::to_string(piece.rows.size())});
+            problems.push_back({path + ":" + std::to_string(piece.firstLine) + ": a piece needs " +
+                                std::to_string(kRows) + " rows, found " + std::to_string(piece.rows.size())});
             piece.rows.resize(kRows, std::string(kColumns, '.'));
         }
         buildPiece(piece, problems);

@@ -9,7 +9,7 @@
 namespace maps {
 
 struct DesignProblem {
-    std::string message;   // "file:line: what is wrong"
+    std::string message; // "file:line: what is wrong"
 };
 
 // Parses one design file into its pieces; every fault becomes one problem naming the line.

@@ -26,35 +26,39 @@ const std::string kDesignDir = std::string(ASSETGEN_DATA_DIR) + "/levels/";
 
 struct MapJob {
     MapDesign design;
-    bool opening = false;   // E maps and map 1 open runs
+    bool opening = false; // E maps and map 1 open runs
     bool closing = false;
     std::vector<DesignProblem> problems;
     MapStats stats;
 };
 
-MapDesign readMap(Theme theme, const std::string& label, int number, const std::string& file, const std::string& stem,
-                  size_t pieces, std::vector<DesignProblem>& problems) {
+MapDesign readMap(Theme theme, const std::string& label, int number, const std::string& file,
+                  const std::string& stem, size_t pieces, std::vector<DesignProblem>& problems) {
     MapDesign m;
     m.theme = theme;
     m.label = label;
     m.number = number;
     m.pieces = readDesignFile(kDesignDir + file, stem, problems);
     if (m.pieces.size() != pieces)
-        problems.push_back({kDesignDir + file + ": holds " + std::to_string(m.pieces.size()) + " pieces, " + std::to_string(pieces) + " expected"});
+        problems.push_back({kDesignDir + file + ": holds " + std::to_string(m.pieces.size()) + " pieces, " +
+                            std::to_string(pieces) + " expected"});
     return m;
 }
 
 std::vector<MapJob> readThemeMaps(Theme theme) {
     std::vector<MapJob> jobs;
     const std::string t = themeName(theme);
-    auto add = [&](const std::string& label, int number, const std::string& file, const std::string& stem, size_t pieces) {
+    auto add = [&](const std::string& label, int number, const std::string& file, const std::string& stem,
+                   size_t pieces) {
         MapJob job;
         job.design = readMap(theme, label, number, file, stem, pieces, job.problems);
         job.opening = number == 1 || number > 100;
         job.closing = label == "boss";
         jobs.push_back(std::move(job));
     };
-    for (int e : {3, 4}) add("E" + std::to_string(e), 100 + e, t + "/mapE" + std::to_string(e) + ".txt", "map/" + t + "E" + std::to_string(e) + "_", 4);
+    for (int e : {3, 4})
+        add("E" + std::to_string(e), 100 + e, t + "/mapE" + std::to_string(e) + ".txt",
+            "map/" + t + "E" + std::to_string(e) + "_", 4);
     for (int n = 1; n <= 10; ++n) {
         char file[32];
         std::snprintf(file, sizeof file, "/map%02d.txt", n);
@@ -67,9 +71,15 @@ std::vector<MapJob> readThemeMaps(Theme theme) {
 void validateJob(MapJob& job) {
     const auto& pieces = job.design.pieces;
     for (size_t k = 0; k < pieces.size(); ++k)
-        checkPieceRules(pieces[k], job.design.theme, job.closing, false, job.opening, k + 1 == pieces.size(), job.problems);
-    if (job.problems.empty() && !pieces.empty()) job.stats = validateMap(job.design, job.opening, job.problems);
-    else { job.stats.theme = job.design.theme; job.stats.label = job.design.label; job.stats.number = job.design.number; }
+        checkPieceRules(pieces[k], job.design.theme, job.closing, false, job.opening, k + 1 == pieces.size(),
+                        job.problems);
+    if (job.problems.empty() && !pieces.empty())
+        job.stats = validateMap(job.design, job.opening, job.problems);
+    else {
+        job.stats.theme = job.design.theme;
+        job.stats.label = job.design.label;
+        job.stats.number = job.design.number;
+    }
 }
 
 // The bonus coin map is run over the bonus stage's own road, whose top is at 90.
@@ -77,16 +87,19 @@ BonusStats validateBonus(const PieceDesign& bonus, std::vector<DesignProblem>& p
     BonusStats stats;
     checkPieceRules(bonus, Theme::City, false, true, false, false, problems);
     for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c) stats.coins += bonus.coin[r][c];
+        for (int c = 0; c < kColumns; ++c)
+            stats.coins += bonus.coin[r][c];
     PieceDesign onRoad = bonus;
     onRoad.roads = {{{0, 0, double(kPieceWidth), 90}, SolidKind::Ground}};
     const Course course = layCourse({&onRoad}, kTimingMargin);
     const RunResult run = searchRun(course, {});
     stats.bestCoins = run.coins;
-    if (!run.passed) problems.push_back({bonus.file + ": the bonus coin map cannot be run: " + run.blocker});
+    if (!run.passed)
+        problems.push_back({bonus.file + ": the bonus coin map cannot be run: " + run.blocker});
     for (size_t key = 0; key < run.coinReached.size(); ++key)
         if (course.coinColumns[key / kRows][key % kRows] && !run.coinReached[key])
-            problems.push_back({bonus.file + ": a bonus coin in row " + std::to_string(key % kRows + 1) + " cannot be reached"});
+            problems.push_back({bonus.file + ": a bonus coin in row " + std::to_string(key % kRows + 1) +
+                                " cannot be reached"});
     return stats;
 }
 
@@ -94,22 +107,31 @@ BonusStats validateBonus(const PieceDesign& bonus, std::vector<DesignProblem>& p
 
 void generateMaps(AssetSink& sink) {
     const auto start = std::chrono::steady_clock::now();
-    for (const std::string& wrong : selfCheckValidator()) sink.fail("map validator self-check: " + wrong);
+    for (const std::string& wrong : selfCheckValidator())
+        sink.fail("map validator self-check: " + wrong);
     const Theme themes[] = {Theme::City, Theme::Beach, Theme::Snow};
     std::vector<std::vector<MapJob>> byTheme;
-    for (Theme t : themes) byTheme.push_back(readThemeMaps(t));
+    for (Theme t : themes)
+        byTheme.push_back(readThemeMaps(t));
 
     // The searches are independent: one thread per theme.
     std::vector<std::thread> workers;
     for (auto& jobs : byTheme)
-        workers.emplace_back([&jobs] { for (MapJob& job : jobs) validateJob(job); });
+        workers.emplace_back([&jobs] {
+            for (MapJob& job : jobs)
+                validateJob(job);
+        });
     std::vector<DesignProblem> problems;
     std::vector<DesignProblem> bonusProblems;
-    std::vector<PieceDesign> bonusPieces = readDesignFile(kDesignDir + "bonus.txt", "map/bonus.tmx", bonusProblems);
+    std::vector<PieceDesign> bonusPieces =
+        readDesignFile(kDesignDir + "bonus.txt", "map/bonus.tmx", bonusProblems);
     BonusStats bonus;
-    if (bonusPieces.size() != 1) bonusProblems.push_back({kDesignDir + "bonus.txt: must hold exactly one piece"});
-    else bonus = validateBonus(bonusPieces.front(), bonusProblems);
-    for (auto& w : workers) w.join();
+    if (bonusPieces.size() != 1)
+        bonusProblems.push_back({kDesignDir + "bonus.txt: must hold exactly one piece"});
+    else
+        bonus = validateBonus(bonusPieces.front(), bonusProblems);
+    for (auto& w : workers)
+        w.join();
 
     const Canvas tiles = drawRoadTiles();
     const Canvas coin = drawCoinTile();
@@ -149,8 +171,11 @@ void generateMaps(AssetSink& sink) {
     std::fwrite(report.data(), 1, report.size(), stdout);
 
     int frames = 0;
-    for (const MapStats& s : stats) frames += s.frames;
+    for (const MapStats& s : stats)
+        frames += s.frames;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("maps: %zu maps checked (%d search frames) in %.1f s, %zu problems\n", stats.size(), frames, seconds, problems.size());
-    for (const DesignProblem& p : problems) sink.fail("map design: " + p.message);
+    std::printf("maps: %zu maps checked (%d search frames) in %.1f s, %zu problems\n", stats.size(), frames,
+                seconds, problems.size());
+    for (const DesignProblem& p : problems)
+        sink.fail("map design: " + p.message);
 }

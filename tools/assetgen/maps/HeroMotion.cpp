@@ -36,13 +36,20 @@ int collRoad(const Course& course, double scroll, double& nx, double& ny) {
     int n = 0;
     for (double probe : {feet.x, body.right()})
         for (int i : course.roadsNear(probe))
-            if (n < 16 && std::find(candidates, candidates + n, i) == candidates + n) candidates[n++] = i;
+            if (n < 16 && std::find(candidates, candidates + n, i) == candidates + n)
+                candidates[n++] = i;
     std::sort(candidates, candidates + n);
     for (int k = 0; k < n; ++k) {
         const Box& road = course.roads[candidates[k]].box;
         double w, h;
-        if (overlap(road, body, w, h)) { nx -= w; return 1; }
-        if (overlap(road, feet, w, h)) { ny += h; return 2; }
+        if (overlap(road, body, w, h)) {
+            nx -= w;
+            return 1;
+        }
+        if (overlap(road, feet, w, h)) {
+            ny += h;
+            return 2;
+        }
     }
     return 0;
 }
@@ -56,17 +63,22 @@ int stepHero(Hero& hero, const Course& course, double scroll, double dt) {
     double ny = hero.y + std::max(dt * hero.vy, -kFallCap);
     const int r = collRoad(course, scroll, nx, ny);
     if (hero.state == kRunning || hero.state == kDucking) {
-        if (nx < kHeroHomeX) nx += 2;
-        else nx = kHeroHomeX;
+        if (nx < kHeroHomeX)
+            nx += 2;
+        else
+            nx = kHeroHomeX;
     }
     hero.x = nx;
     hero.y = ny;
     hero.grounded = r == 2;
     if (r == 2) {
         hero.vy = 0;
-        if (hero.state == kJumping || hero.state == kDoubleJumping) hero.state = kRunning;
-        else if (hero.state == kDucking && !hero.duckHeld) hero.state = kRunning;
-        else if (hero.state == kRunning && hero.duckHeld) hero.state = kDucking;
+        if (hero.state == kJumping || hero.state == kDoubleJumping)
+            hero.state = kRunning;
+        else if (hero.state == kDucking && !hero.duckHeld)
+            hero.state = kRunning;
+        else if (hero.state == kRunning && hero.duckHeld)
+            hero.state = kDucking;
     }
     return r;
 }

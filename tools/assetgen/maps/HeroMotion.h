@@ -17,12 +17,12 @@ inline constexpr double kFallCap = 15;
 enum HeroState { kRunning = 1, kJumping = 2, kDoubleJumping = 3, kDucking = 4 };
 
 struct Hero {
-    double x = kHeroHomeX;   // screen x of the feet
-    double y = kJoinHeight;  // height of the feet
+    double x = kHeroHomeX;  // screen x of the feet
+    double y = kJoinHeight; // height of the feet
     double vy = 0;
     int state = kRunning;
-    bool duckHeld = false;   // a finger holds the duck area
-    bool grounded = true;    // the last road test stood the hero on a road
+    bool duckHeld = false; // a finger holds the duck area
+    bool grounded = true;  // the last road test stood the hero on a road
 };
 
 // Overlap of two closed boxes; false when they do not touch at all.

@@ -16,13 +16,14 @@ struct LevelCheck {
 };
 
 struct BonusStats {
-    int coins = 0;        // coins the bonus coin map holds
-    int bestCoins = 0;    // collected on foot in one pass of it
+    int coins = 0;     // coins the bonus coin map holds
+    int bestCoins = 0; // collected on foot in one pass of it
 };
 
 // Sums each course level's goals over its maps; a level whose best way misses its need with the
 // margin becomes a problem.
-std::vector<LevelCheck> checkCourseLevels(const std::vector<MapStats>& maps, std::vector<DesignProblem>& problems);
+std::vector<LevelCheck> checkCourseLevels(const std::vector<MapStats>& maps,
+                                          std::vector<DesignProblem>& problems);
 
 // Difficulty must rise with the map number and the opening maps must be the gentlest.
 void checkDifficulty(const std::vector<MapStats>& maps, std::vector<DesignProblem>& problems);

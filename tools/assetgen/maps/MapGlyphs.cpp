@@ -30,7 +30,8 @@ constexpr Glyph kGlyphs[] = {
     {'x', GlyphRole::Obstacle, 20, 0.5, 0, 0, 0, "crab"},
     {'t', GlyphRole::Obstacle, 21, 0.5, 0, 0, 0, "turtle"},
     {'q', GlyphRole::Obstacle, 22, 0.5, 0, 0, 0, "octopus"},
-    {'!', GlyphRole::Missile, 19, 0.5, 0, 0, 0, "missile mark (the missile flies 30 above the cell's bottom)"},
+    {'!', GlyphRole::Missile, 19, 0.5, 0, 0, 0,
+     "missile mark (the missile flies 30 above the cell's bottom)"},
     {'P', GlyphRole::Animal, 7, 0.5, 0.5, 0, 0, "panda"},
     {'C', GlyphRole::Animal, 8, 0.5, 0.5, 0, 0, "cat"},
     {'B', GlyphRole::Animal, 9, 0.5, 0.5, 0, 0, "bear"},
@@ -61,52 +62,86 @@ constexpr ThemeKinds kThemeKinds[] = {
 
 std::optional<Glyph> glyphFor(char symbol) {
     for (const Glyph& g : kGlyphs)
-        if (g.symbol == symbol) return g;
+        if (g.symbol == symbol)
+            return g;
     return std::nullopt;
 }
 
 void pictureSize(int id, int& width, int& height) {
     width = height = 40;
     for (const ObjectArt& a : kObstacleArt)
-        if (a.id == id) { width = a.width; height = a.height; }
+        if (a.id == id) {
+            width = a.width;
+            height = a.height;
+        }
     for (const ObjectArt& a : kAnimalArt)
-        if (a.id == id) { width = a.width; height = a.height; }
+        if (a.id == id) {
+            width = a.width;
+            height = a.height;
+        }
 }
 
 std::string_view kindName(int id) {
     switch (id) {
-    case 1: return "barrel";
-    case 2: return "big block";
-    case 3: return "crate";
-    case 4: return "low block";
-    case 5: return "chain ball";
-    case 6: return "lightning";
-    case 16: return "spirit";
-    case 17: return "icicle";
-    case 18: return "snowball";
-    case 19: return "missile";
-    case 20: return "crab";
-    case 21: return "turtle";
-    case 22: return "octopus";
-    case 7: return "panda";
-    case 8: return "cat";
-    case 9: return "bear";
-    case 10: return "rabbit";
-    case 11: return "chicken";
-    case 12: return "llama";
-    case 13: return "pig";
-    case 14: return "big cat";
-    case 15: return "big panda";
-    case 23: return "magnet";
-    case 24: return "rush";
-    default: return "unknown";
+    case 1:
+        return "barrel";
+    case 2:
+        return "big block";
+    case 3:
+        return "crate";
+    case 4:
+        return "low block";
+    case 5:
+        return "chain ball";
+    case 6:
+        return "lightning";
+    case 16:
+        return "spirit";
+    case 17:
+        return "icicle";
+    case 18:
+        return "snowball";
+    case 19:
+        return "missile";
+    case 20:
+        return "crab";
+    case 21:
+        return "turtle";
+    case 22:
+        return "octopus";
+    case 7:
+        return "panda";
+    case 8:
+        return "cat";
+    case 9:
+        return "bear";
+    case 10:
+        return "rabbit";
+    case 11:
+        return "chicken";
+    case 12:
+        return "llama";
+    case 13:
+        return "pig";
+    case 14:
+        return "big cat";
+    case 15:
+        return "big panda";
+    case 23:
+        return "magnet";
+    case 24:
+        return "rush";
+    default:
+        return "unknown";
     }
 }
 
 bool obstacleFitsTheme(int id, std::string_view theme) {
-    if (id == 19) return true;
+    if (id == 19)
+        return true;
     for (const ThemeKinds& t : kThemeKinds)
-        if (t.theme == theme) return std::find(t.kinds.begin(), t.kinds.end(), id) != t.kinds.end();
+        if (t.theme == theme)
+            return std::find(t.kinds.begin(), t.kinds.end(), id) != t.kinds.end();
     return false;
 }
 
@@ -115,7 +150,9 @@ bool obstacleFitsTheme(int id, std::string_view theme) {
 namespace maps {
 char symbolFor(int id) {
     for (const Glyph& g : kGlyphs)
-        if (g.id == id && (g.role == GlyphRole::Obstacle || g.role == GlyphRole::Animal || g.role == GlyphRole::Missile)) return g.symbol;
+        if (g.id == id &&
+            (g.role == GlyphRole::Obstacle || g.role == GlyphRole::Animal || g.role == GlyphRole::Missile))
+            return g.symbol;
     return '?';
 }
 } // namespace maps

@@ -11,9 +11,9 @@ enum class GlyphRole { Empty, Ground, Platform, Coin, Obstacle, Missile, Animal 
 struct Glyph {
     char symbol;
     GlyphRole role;
-    int id;              // object "ID" (0 for tiles)
-    double ho, ve, an;   // anchor and rotation written to the object
-    double lift;         // the anchor's height above the cell's bottom edge
+    int id;            // object "ID" (0 for tiles)
+    double ho, ve, an; // anchor and rotation written to the object
+    double lift;       // the anchor's height above the cell's bottom edge
     std::string_view what;
 };
 

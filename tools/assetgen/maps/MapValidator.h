@@ -19,18 +19,18 @@ struct MapStats {
     Theme theme = Theme::City;
     std::string label;
     int number = 0;
-    int coins = 0;                       // coins held by the four pieces
-    std::array<int, 25> animals{};       // held, per kind
-    std::map<int, int> obstacles;        // held, per kind
+    int coins = 0;                 // coins held by the four pieces
+    std::array<int, 25> animals{}; // held, per kind
+    std::map<int, int> obstacles;  // held, per kind
     int missiles = 0;
-    int difficulty = 0;                  // obstacles + missile marks + gaps + steps up
-    int widestGap = 0;                   // units of ground missing in a row
-    int highestStep = 0;                 // units a step rises above the ground before it
-    bool passed = false;                 // a way through exists (double jumps allowed)
-    bool singleJumps = false;            // a way through exists with single jumps only
-    int bestCoins = 0;                   // collected on the best way through
+    int difficulty = 0;       // obstacles + missile marks + gaps + steps up
+    int widestGap = 0;        // units of ground missing in a row
+    int highestStep = 0;      // units a step rises above the ground before it
+    bool passed = false;      // a way through exists (double jumps allowed)
+    bool singleJumps = false; // a way through exists with single jumps only
+    int bestCoins = 0;        // collected on the best way through
     std::array<int, 25> bestAnimals{};
-    int frames = 0;                      // frames the search stepped
+    int frames = 0; // frames the search stepped
 };
 
 // Rules for every piece on its own: joins, object placement, theme, closing and bonus pieces.

@@ -10,6 +10,7 @@
 
 namespace maps {
 
-void checkRoundTrip(const PieceDesign& piece, const std::string& tmxText, bool bonus, std::vector<DesignProblem>& problems);
+void checkRoundTrip(const PieceDesign& piece, const std::string& tmxText, bool bonus,
+                    std::vector<DesignProblem>& problems);
 
 } // namespace maps

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kScrollStep = kScrollSpeed * kFrame;
 constexpr int kAnimalWeight = 15;
-constexpr size_t kMaxNodes = 600;   // an animal is worth this many coins when choosing a way
+constexpr size_t kMaxNodes = 600; // an animal is worth this many coins when choosing a way
 
 struct Node {
     Hero hero;
@@ -41,28 +41,30 @@ struct Step {
 };
 
 void noteTouch(std::array<int, 2>& slots, int what) {
-    if (slots[0] < 0) slots[0] = what;
-    else if (slots[1] < 0) slots[1] = what;
+    if (slots[0] < 0)
+        slots[0] = what;
+    else if (slots[1] < 0)
+        slots[1] = what;
 }
 
 enum class Death { None, Obstacle, Missile, Fell, PushedOff };
 
 struct Outcome {
     Death death = Death::None;
-    int what = 0;       // obstacle kind
-    double where = 0;   // course x
+    int what = 0;     // obstacle kind
+    double where = 0; // course x
 };
 
-template <size_t N>
-bool contains(const std::array<int, N>& v, int x) { return std::find(v.begin(), v.end(), x + 1) != v.end(); }
-template <size_t N>
-void remember(std::array<int, N>& v, std::uint8_t& cursor, int x) {
-    v[cursor] = x + 1;   // 0 marks an empty slot
+template <size_t N> bool contains(const std::array<int, N>& v, int x) {
+    return std::find(v.begin(), v.end(), x + 1) != v.end();
+}
+template <size_t N> void remember(std::array<int, N>& v, std::uint8_t& cursor, int x) {
+    v[cursor] = x + 1; // 0 marks an empty slot
     cursor = std::uint8_t((cursor + 1) % N);
 }
 
 class Stepper {
-public:
+  public:
     Stepper(const Course& course, bool collect) : _c(course), _collect(collect) {}
 
     // One update of the run layer at this scroll, with everything it tests after the move.
@@ -70,26 +72,37 @@ public:
         stepHero(n.hero, _c, scroll, dt);
         const Hero& h = n.hero;
         const double px = h.x + scroll;
-        if (h.x < -60) return {Death::PushedOff, 0, px};
-        if (h.y < -100) return {Death::Fell, 0, px};
+        if (h.x < -60)
+            return {Death::PushedOff, 0, px};
+        if (h.y < -100)
+            return {Death::Fell, 0, px};
         const bool duck = h.state == kDucking;
         const Box rockBox{px - 2.5, h.y + 5, 5, duck ? 32.0 : 80.0};
         for (int i : _c.hazardsNear(px)) {
             const Hazard& z = _c.hazards[i];
             double w, ht;
-            if (!overlap(z.box, rockBox, w, ht)) continue;
-            if (!z.points) return {Death::Obstacle, z.id, z.x};
-            const double m = (z.box.w - (std::max({z.pts[0], z.pts[2], z.pts[4]}) - std::min({z.pts[0], z.pts[2], z.pts[4]}))) / 2;
+            if (!overlap(z.box, rockBox, w, ht))
+                continue;
+            if (!z.points)
+                return {Death::Obstacle, z.id, z.x};
+            const double m = (z.box.w - (std::max({z.pts[0], z.pts[2], z.pts[4]}) -
+                                         std::min({z.pts[0], z.pts[2], z.pts[4]}))) /
+                             2;
             for (int k = 0; k < 3; ++k)
-                if (overlap({z.pts[2 * k] - m, z.pts[2 * k + 1] - m, 2 * m, 2 * m}, rockBox, w, ht)) return {Death::Obstacle, z.id, z.x};
+                if (overlap({z.pts[2 * k] - m, z.pts[2 * k + 1] - m, 2 * m, 2 * m}, rockBox, w, ht))
+                    return {Death::Obstacle, z.id, z.x};
         }
         const Box missileBox{h.x - 22.5, h.y + 5, 45, duck ? 32.0 : 80.0};
         for (const Missile& m : _c.missiles) {
-            if (scroll < m.markX) continue;
+            if (scroll < m.markX)
+                continue;
             const double mx = 800 + kMissileWidth / 2 - 2 * (scroll - m.markX);
-            if (mx < -kMissileWidth / 2) continue;
+            if (mx < -kMissileWidth / 2)
+                continue;
             double w, ht;
-            if (overlap({mx - 0.4 * kMissileWidth, m.y - 0.4 * kMissileHeight, 0.6 * kMissileWidth, 0.7 * kMissileHeight}, missileBox, w, ht))
+            if (overlap({mx - 0.4 * kMissileWidth, m.y - 0.4 * kMissileHeight, 0.6 * kMissileWidth,
+                         0.7 * kMissileHeight},
+                        missileBox, w, ht))
                 return {Death::Missile, 19, m.markX};
         }
         if (_collect) {
@@ -99,22 +112,28 @@ public:
         return {};
     }
 
-private:
+  private:
     void collectCoin(Node& n, double px, double py, bool duck) const {
         const Box pick{px + 10 - 32.5, py, 65, duck ? 47.5 : 95.0};
         const int col = int(std::floor((px + 10) / kTile));
-        if (col < 0 || col >= int(_c.coinColumns.size())) return;
+        if (col < 0 || col >= int(_c.coinColumns.size()))
+            return;
         for (int row = 0; row < kRows; ++row) {
-            if (!_c.coinColumns[col][row]) continue;
+            if (!_c.coinColumns[col][row])
+                continue;
             const int key = col * kRows + row;
             double w, h;
-            if (!overlap({double(col * kTile), double((kRows - 1 - row) * kTile), double(kTile), double(kTile)}, pick, w, h)) continue;
+            if (!overlap(
+                    {double(col * kTile), double((kRows - 1 - row) * kTile), double(kTile), double(kTile)},
+                    pick, w, h))
+                continue;
             noteTouch(n.touchedCoins, key);
-            if (contains(n.takenCoins, key)) continue;
+            if (contains(n.takenCoins, key))
+                continue;
             remember(n.takenCoins, n.coinCursor, key);
             ++n.coins;
             ++n.score;
-            return;   // one coin a frame
+            return; // one coin a frame
         }
     }
 
@@ -123,13 +142,15 @@ private:
         const auto& near = _c.animalsNear(px);
         for (auto it = near.rbegin(); it != near.rend(); ++it) {
             double w, h;
-            if (!overlap(_c.animals[*it].box, eat, w, h)) continue;
+            if (!overlap(_c.animals[*it].box, eat, w, h))
+                continue;
             noteTouch(n.touchedAnimals, *it);
-            if (contains(n.takenAnimals, *it)) continue;
+            if (contains(n.takenAnimals, *it))
+                continue;
             remember(n.takenAnimals, n.animalCursor, *it);
             ++n.animals[_c.animals[*it].id];
             n.score += kAnimalWeight;
-            return;   // one animal a frame
+            return; // one animal a frame
         }
     }
 
@@ -138,18 +159,25 @@ private:
 };
 
 std::uint64_t keyOf(const Hero& h) {
-    const auto q = [](double v, double step) { return std::uint64_t(std::int64_t(std::lround(v / step)) & 0xFFFF); };
+    const auto q = [](double v, double step) {
+        return std::uint64_t(std::int64_t(std::lround(v / step)) & 0xFFFF);
+    };
     return q(h.x, 1) | q(h.y, 2) << 16 | q(h.vy, 20) << 32 | std::uint64_t(h.state) << 48 |
            std::uint64_t(h.duckHeld) << 52 | std::uint64_t(h.grounded) << 53;
 }
 
 std::string deathText(const Outcome& o) {
     switch (o.death) {
-    case Death::Obstacle: return "every way hits the " + std::string(kindName(o.what)) + " at " + describeCourseX(o.where);
-    case Death::Missile: return "every way is hit by the missile of the mark at " + describeCourseX(o.where);
-    case Death::Fell: return "every way falls into the gap near " + describeCourseX(o.where);
-    case Death::PushedOff: return "a wall pushes every way off the screen near " + describeCourseX(o.where);
-    case Death::None: break;
+    case Death::Obstacle:
+        return "every way hits the " + std::string(kindName(o.what)) + " at " + describeCourseX(o.where);
+    case Death::Missile:
+        return "every way is hit by the missile of the mark at " + describeCourseX(o.where);
+    case Death::Fell:
+        return "every way falls into the gap near " + describeCourseX(o.where);
+    case Death::PushedOff:
+        return "a wall pushes every way off the screen near " + describeCourseX(o.where);
+    case Death::None:
+        break;
     }
     return "no way through";
 }
@@ -157,10 +185,12 @@ std::string deathText(const Outcome& o) {
 } // namespace
 
 std::string describeCourseX(double x) {
-    if (x < kLeadIn) return "the start of piece 1";
+    if (x < kLeadIn)
+        return "the start of piece 1";
     const int piece = int((x - kLeadIn) / kPieceWidth) + 1;
     const int local = int(std::lround(x - kLeadIn - (piece - 1) * kPieceWidth));
-    return "piece " + std::to_string(piece) + " x " + std::to_string(local) + " (column " + std::to_string(local / kTile + 1) + ")";
+    return "piece " + std::to_string(piece) + " x " + std::to_string(local) + " (column " +
+           std::to_string(local / kTile + 1) + ")";
 }
 
 RunResult searchRun(const Course& course, const RunOptions& options) {
@@ -195,23 +225,33 @@ RunResult searchRun(const Course& course, const RunOptions& options) {
                 child.touchedAnimals = {-1, -1};
                 if (action == 1) {
                     const bool first = n.hero.state == kRunning || n.hero.state == kDucking;
-                    if (first && !n.hero.grounded && !airPress) continue;
-                    if (!first && (!options.doubleJump || !airPress)) continue;
-                    if (!pressJump(child.hero)) continue;
+                    if (first && !n.hero.grounded && !airPress)
+                        continue;
+                    if (!first && (!options.doubleJump || !airPress))
+                        continue;
+                    if (!pressJump(child.hero))
+                        continue;
                     // The jump steps the update once at once with 0.05 s, before this frame's scroll.
                     const Outcome o = stepper.update(child, scroll, kJumpStep);
                     if (o.death != Death::None) {
-                        if (o.where >= lastDeathX) { lastDeath = o; lastDeathX = o.where; }
+                        if (o.where >= lastDeathX) {
+                            lastDeath = o;
+                            lastDeathX = o.where;
+                        }
                         continue;
                     }
                 }
                 if (action == 2) {
-                    if (!n.hero.grounded) continue;
+                    if (!n.hero.grounded)
+                        continue;
                     child.hero.duckHeld = !child.hero.duckHeld;
                 }
                 const Outcome o = stepper.update(child, scroll + kScrollStep, kFrame);
                 if (o.death != Death::None) {
-                    if (o.where >= lastDeathX) { lastDeath = o; lastDeathX = o.where; }
+                    if (o.where >= lastDeathX) {
+                        lastDeath = o;
+                        lastDeathX = o.where;
+                    }
                     continue;
                 }
                 const std::uint64_t key = keyOf(child.hero);
@@ -222,7 +262,8 @@ RunResult searchRun(const Course& course, const RunOptions& options) {
                     next.push_back(child);
                 } else {
                     at = found->second;
-                    if (next[at].score < child.score) next[at] = child;
+                    if (next[at].score < child.score)
+                        next[at] = child;
                 }
                 steps.push_back({int(from), at, child.touchedCoins, child.touchedAnimals});
             }
@@ -238,50 +279,64 @@ RunResult searchRun(const Course& course, const RunOptions& options) {
         int kept = 0;
         if (next.size() > kMaxNodes) {
             std::vector<int> scores;
-            for (const Node& n : next) scores.push_back(n.score);
+            for (const Node& n : next)
+                scores.push_back(n.score);
             std::nth_element(scores.begin(), scores.begin() + kMaxNodes, scores.end(), std::greater<int>());
             const int cut = scores[kMaxNodes];
             for (size_t i = 0; i < next.size(); ++i) {
-                remap[i] = next[i].score > cut || (next[i].score == cut && kept < int(kMaxNodes)) ? kept++ : -1;
-                if (remap[i] >= 0) next[remap[i]] = next[i];
+                remap[i] =
+                    next[i].score > cut || (next[i].score == cut && kept < int(kMaxNodes)) ? kept++ : -1;
+                if (remap[i] >= 0)
+                    next[remap[i]] = next[i];
             }
             next.resize(size_t(kept));
         } else {
-            for (size_t i = 0; i < next.size(); ++i) remap[i] = int(i);
+            for (size_t i = 0; i < next.size(); ++i)
+                remap[i] = int(i);
         }
         nodes.swap(next);
         history.emplace_back();
         for (const Step& st : steps)
-            if (remap[st.child] >= 0) history.back().push_back({st.parent, remap[st.child], st.coins, st.animals});
+            if (remap[st.child] >= 0)
+                history.back().push_back({st.parent, remap[st.child], st.coins, st.animals});
         double furthest = 0;
-        for (const Node& n : nodes) furthest = std::max(furthest, n.hero.x + scroll);
+        for (const Node& n : nodes)
+            furthest = std::max(furthest, n.hero.x + scroll);
         result.reached = furthest;
     }
     const Node* best = &nodes.front();
     for (const Node& n : nodes)
-        if (n.score > best->score) best = &n;
+        if (n.score > best->score)
+            best = &n;
     result.passed = true;
     // Walk back from the heroes that got through: what their ways touched is reachable.
     std::vector<char> alive(nodes.size(), 1);
-    std::vector<int> sizes;   // hero states alive after each frame
+    std::vector<int> sizes; // hero states alive after each frame
     sizes.push_back(1);
     for (const auto& frame : history) {
         int most = 0;
-        for (const Step& st : frame) most = std::max(most, st.child + 1);
+        for (const Step& st : frame)
+            most = std::max(most, st.child + 1);
         sizes.push_back(most);
     }
     for (size_t f = history.size(); f-- > 0;) {
         std::vector<char> before(size_t(sizes[f]) + 1, 0);
         for (const Step& st : history[f]) {
-            if (!alive[st.child]) continue;
-            for (int c : st.coins) if (c >= 0) result.coinReached[c] = true;
-            for (int a : st.animals) if (a >= 0) result.animalReached[a] = true;
+            if (!alive[st.child])
+                continue;
+            for (int c : st.coins)
+                if (c >= 0)
+                    result.coinReached[c] = true;
+            for (int a : st.animals)
+                if (a >= 0)
+                    result.animalReached[a] = true;
             before[st.parent] = 1;
         }
         alive.swap(before);
     }
     result.coins = best->coins;
-    for (int k = 0; k < 25; ++k) result.animals[k] = best->animals[k];
+    for (int k = 0; k < 25; ++k)
+        result.animals[k] = best->animals[k];
     return result;
 }
 

@@ -12,19 +12,19 @@
 namespace maps {
 
 struct RunOptions {
-    bool doubleJump = true;      // false: the opening maps must be run with single jumps only
-    int airPressEvery = 4;       // presses in the air are tried every few frames, not every one
-    bool collect = true;         // also track pickups (off for plain reachability runs)
+    bool doubleJump = true; // false: the opening maps must be run with single jumps only
+    int airPressEvery = 4;  // presses in the air are tried every few frames, not every one
+    bool collect = true;    // also track pickups (off for plain reachability runs)
 };
 
 struct RunResult {
     bool passed = false;
-    double reached = 0;          // furthest course x a surviving hero reached
-    std::string blocker;         // what stopped the last heroes, when none got through
-    int coins = 0;               // collected on the best way through
+    double reached = 0;  // furthest course x a surviving hero reached
+    std::string blocker; // what stopped the last heroes, when none got through
+    int coins = 0;       // collected on the best way through
     std::array<int, 25> animals{};
-    std::vector<bool> coinReached;    // per course column x 12 + row: some way touches it
-    std::vector<bool> animalReached;  // per course animal
+    std::vector<bool> coinReached;   // per course column x 12 + row: some way touches it
+    std::vector<bool> animalReached; // per course animal
     int frames = 0;
 };
 

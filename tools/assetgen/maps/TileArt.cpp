@@ -14,9 +14,12 @@ struct Look {
 // City: a grey kerb over brick-faced concrete; beach: golden sand over damp sand and shells;
 // snow: a white snow cap over blue ice.
 const Look kLooks[3] = {
-    {Rgba::hex(0x9aa3ad), Rgba::hex(0xf2c230), Rgba::hex(0xb5774f), Rgba::hex(0x7d4a33), Rgba::hex(0x5c3524), Rgba::hex(0x6b7b8c), Rgba::hex(0x2a2326)},
-    {Rgba::hex(0xf7d98b), Rgba::hex(0xfff1c4), Rgba::hex(0xd9a35a), Rgba::hex(0xa8713a), Rgba::hex(0xf4ede0), Rgba::hex(0xa8693a), Rgba::hex(0x4a2d17)},
-    {Rgba::hex(0xf6fbff), Rgba::hex(0xffffff), Rgba::hex(0x8fc3e6), Rgba::hex(0x4f86b8), Rgba::hex(0xd8f0ff), Rgba::hex(0xa8dcf5), Rgba::hex(0x1f3550)},
+    {Rgba::hex(0x9aa3ad), Rgba::hex(0xf2c230), Rgba::hex(0xb5774f), Rgba::hex(0x7d4a33), Rgba::hex(0x5c3524),
+     Rgba::hex(0x6b7b8c), Rgba::hex(0x2a2326)},
+    {Rgba::hex(0xf7d98b), Rgba::hex(0xfff1c4), Rgba::hex(0xd9a35a), Rgba::hex(0xa8713a), Rgba::hex(0xf4ede0),
+     Rgba::hex(0xa8693a), Rgba::hex(0x4a2d17)},
+    {Rgba::hex(0xf6fbff), Rgba::hex(0xffffff), Rgba::hex(0x8fc3e6), Rgba::hex(0x4f86b8), Rgba::hex(0xd8f0ff),
+     Rgba::hex(0xa8dcf5), Rgba::hex(0x1f3550)},
 };
 
 double hash01(unsigned a, unsigned b) {
@@ -25,7 +28,9 @@ double hash01(unsigned a, unsigned b) {
     return double((h ^ (h >> 16)) & 0xffffff) / double(0x1000000);
 }
 
-void setColor(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setColor(cairo_t* cr, const Rgba& c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void gradient(cairo_t* cr, double y0, const Rgba& top, double y1, const Rgba& bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -41,10 +46,22 @@ void roundedBox(cairo_t* cr, double x0, double y0, double x1, double y1, bool tl
     const double r = 9;
     cairo_new_path(cr);
     cairo_move_to(cr, x0 + (tl ? r : 0), y0);
-    if (tr) cairo_arc(cr, x1 - r, y0 + r, r, -M_PI / 2, 0); else cairo_line_to(cr, x1, y0);
-    if (br) cairo_arc(cr, x1 - r, y1 - r, r, 0, M_PI / 2); else cairo_line_to(cr, x1, y1);
-    if (bl) cairo_arc(cr, x0 + r, y1 - r, r, M_PI / 2, M_PI); else cairo_line_to(cr, x0, y1);
-    if (tl) cairo_arc(cr, x0 + r, y0 + r, r, M_PI, 3 * M_PI / 2); else cairo_line_to(cr, x0, y0);
+    if (tr)
+        cairo_arc(cr, x1 - r, y0 + r, r, -M_PI / 2, 0);
+    else
+        cairo_line_to(cr, x1, y0);
+    if (br)
+        cairo_arc(cr, x1 - r, y1 - r, r, 0, M_PI / 2);
+    else
+        cairo_line_to(cr, x1, y1);
+    if (bl)
+        cairo_arc(cr, x0 + r, y1 - r, r, M_PI / 2, M_PI);
+    else
+        cairo_line_to(cr, x0, y1);
+    if (tl)
+        cairo_arc(cr, x0 + r, y0 + r, r, M_PI, 3 * M_PI / 2);
+    else
+        cairo_line_to(cr, x0, y0);
     cairo_close_path(cr);
 }
 
@@ -55,17 +72,23 @@ void bodyPattern(cairo_t* cr, int theme, double x, double y, const Look& k, unsi
         cairo_set_line_width(cr, 1.5);
         for (int row = 0; row < 4; ++row) {
             const double yy = y + row * 10;
-            cairo_move_to(cr, x, yy); cairo_line_to(cr, x + kTile, yy);
+            cairo_move_to(cr, x, yy);
+            cairo_line_to(cr, x + kTile, yy);
             const double off = row % 2 ? 10 : 30;
-            cairo_move_to(cr, x + off, yy); cairo_line_to(cr, x + off, yy + 10);
-            if (row % 2) { cairo_move_to(cr, x + off + 20, yy); cairo_line_to(cr, x + off + 20, yy + 10); }
+            cairo_move_to(cr, x + off, yy);
+            cairo_line_to(cr, x + off, yy + 10);
+            if (row % 2) {
+                cairo_move_to(cr, x + off + 20, yy);
+                cairo_line_to(cr, x + off + 20, yy + 10);
+            }
         }
         cairo_stroke(cr);
     } else if (theme == 1) {
         // Sand grains and a shell now and then.
         for (int i = 0; i < 9; ++i) {
             setColor(cr, i % 3 ? k.bodyDark : k.detail);
-            cairo_arc(cr, x + 3 + 34 * hash01(seed, i), y + 3 + 34 * hash01(seed + 7, i), i % 3 ? 1.3 : 1.8, 0, 2 * M_PI);
+            cairo_arc(cr, x + 3 + 34 * hash01(seed, i), y + 3 + 34 * hash01(seed + 7, i), i % 3 ? 1.3 : 1.8,
+                      0, 2 * M_PI);
             cairo_fill(cr);
         }
         if (seed % 3 == 0) {
@@ -82,8 +105,11 @@ void bodyPattern(cairo_t* cr, int theme, double x, double y, const Look& k, unsi
         setColor(cr, k.detail);
         cairo_set_line_width(cr, 1.4);
         const double a = 6 + 24 * hash01(seed, 1), b = 8 + 20 * hash01(seed, 2);
-        cairo_move_to(cr, x + a, y + 8); cairo_line_to(cr, x + a + 6, y + 18); cairo_line_to(cr, x + a + 2, y + 28);
-        cairo_move_to(cr, x + b, y + 30); cairo_line_to(cr, x + b + 8, y + 36);
+        cairo_move_to(cr, x + a, y + 8);
+        cairo_line_to(cr, x + a + 6, y + 18);
+        cairo_line_to(cr, x + a + 2, y + 28);
+        cairo_move_to(cr, x + b, y + 30);
+        cairo_line_to(cr, x + b + 8, y + 36);
         cairo_stroke(cr);
         cairo_arc(cr, x + 30, y + 12, 1.8, 0, 2 * M_PI);
         cairo_fill(cr);
@@ -96,8 +122,8 @@ void drawGroundTile(cairo_t* cr, int theme, double x, double y, bool top, bool l
     cairo_save(cr);
     cairo_rectangle(cr, x, y, kTile, kTile);
     cairo_clip(cr);
-    roundedBox(cr, left ? x + in : x - out, top ? y + in : y - out, right ? x + kTile - in : x + kTile + out, y + kTile + out,
-               top && left, top && right, false, false);
+    roundedBox(cr, left ? x + in : x - out, top ? y + in : y - out, right ? x + kTile - in : x + kTile + out,
+               y + kTile + out, top && left, top && right, false, false);
     cairo_path_t* shape = cairo_copy_path(cr);
     cairo_save(cr);
     cairo_clip_preserve(cr);
@@ -111,7 +137,8 @@ void drawGroundTile(cairo_t* cr, int theme, double x, double y, bool top, bool l
         cairo_move_to(cr, x - out, y);
         cairo_line_to(cr, x + kTile + out, y);
         if (theme == 2) {
-            for (int i = 5; i >= -1; --i) cairo_line_to(cr, x + i * 8, y + capH - 3 + (i % 2 ? 5 : 0));
+            for (int i = 5; i >= -1; --i)
+                cairo_line_to(cr, x + i * 8, y + capH - 3 + (i % 2 ? 5 : 0));
         } else {
             cairo_line_to(cr, x + kTile + out, y + capH);
             cairo_line_to(cr, x - out, y + capH);
@@ -123,7 +150,8 @@ void drawGroundTile(cairo_t* cr, int theme, double x, double y, bool top, bool l
         cairo_set_line_width(cr, 2);
         if (theme == 2) {
             cairo_move_to(cr, x + 48, y + capH + 2);
-            for (int i = 5; i >= -1; --i) cairo_line_to(cr, x + i * 8, y + capH - 3 + (i % 2 ? 5 : 0));
+            for (int i = 5; i >= -1; --i)
+                cairo_line_to(cr, x + i * 8, y + capH - 3 + (i % 2 ? 5 : 0));
         } else {
             cairo_move_to(cr, x - out, y + capH);
             cairo_line_to(cr, x + kTile + out, y + capH);
@@ -155,7 +183,8 @@ void drawPlatformTile(cairo_t* cr, int theme, double x, double y, bool left, boo
     cairo_save(cr);
     cairo_rectangle(cr, x, y, kTile, kTile);
     cairo_clip(cr);
-    roundedBox(cr, left ? x + in : x - out, y + in, right ? x + kTile - in : x + kTile + out, y + kTile - in, left, right, left, right);
+    roundedBox(cr, left ? x + in : x - out, y + in, right ? x + kTile - in : x + kTile + out, y + kTile - in,
+               left, right, left, right);
     cairo_path_t* shape = cairo_copy_path(cr);
     cairo_save(cr);
     cairo_clip_preserve(cr);
@@ -168,19 +197,26 @@ void drawPlatformTile(cairo_t* cr, int theme, double x, double y, bool left, boo
         cairo_rectangle(cr, x - out, y + 28, kTile + 2 * out, 3);
         cairo_fill(cr);
         setColor(cr, k.plank.lighter(0.6));
-        for (double rx : {10.0, 30.0}) { cairo_arc(cr, x + rx, y + 20, 2.5, 0, 2 * M_PI); cairo_fill(cr); }
+        for (double rx : {10.0, 30.0}) {
+            cairo_arc(cr, x + rx, y + 20, 2.5, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
     } else if (theme == 1) {
         // Planks with wood grain.
         setColor(cr, k.plank.darker(0.45));
         cairo_set_line_width(cr, 1.5);
-        cairo_move_to(cr, x - out, y + 20); cairo_line_to(cr, x + kTile + out, y + 20);
-        cairo_move_to(cr, x + 6, y + 11); cairo_curve_to(cr, x + 14, y + 8, x + 22, y + 14, x + 32, y + 11);
-        cairo_move_to(cr, x + 4, y + 30); cairo_curve_to(cr, x + 12, y + 27, x + 24, y + 33, x + 36, y + 29);
+        cairo_move_to(cr, x - out, y + 20);
+        cairo_line_to(cr, x + kTile + out, y + 20);
+        cairo_move_to(cr, x + 6, y + 11);
+        cairo_curve_to(cr, x + 14, y + 8, x + 22, y + 14, x + 32, y + 11);
+        cairo_move_to(cr, x + 4, y + 30);
+        cairo_curve_to(cr, x + 12, y + 27, x + 24, y + 33, x + 36, y + 29);
         cairo_stroke(cr);
     } else {
         // A block of clear ice with a snow lip.
         cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
-        cairo_move_to(cr, x + 8, y + 30); cairo_line_to(cr, x + 16, y + 14);
+        cairo_move_to(cr, x + 8, y + 30);
+        cairo_line_to(cr, x + 16, y + 14);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
         setColor(cr, k.cap);

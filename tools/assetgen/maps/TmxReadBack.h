@@ -9,15 +9,15 @@
 namespace maps {
 
 struct TmxObject {
-    double x = 0, y = 0, width = 0, height = 0;   // game view: lower-left corner, y up
+    double x = 0, y = 0, width = 0, height = 0; // game view: lower-left corner, y up
     std::string type, name;
     std::map<std::string, std::string> properties;
 };
 
 struct TmxMap {
     int width = 0, height = 0, tileWidth = 0, tileHeight = 0;
-    std::map<std::string, std::vector<int>> layers;            // name -> gids, row 0 on top
-    std::map<std::string, std::vector<TmxObject>> groups;      // name -> objects in file order
+    std::map<std::string, std::vector<int>> layers;       // name -> gids, row 0 on top
+    std::map<std::string, std::vector<TmxObject>> groups; // name -> objects in file order
 };
 
 // Parses the text; returns false (with a reason) when it is not a map this module wrote.

@@ -7,7 +7,7 @@
 
 namespace maps {
 
-inline constexpr int kRoadTilesPerTheme = 12;      // two rows of six in map/road-2.png
+inline constexpr int kRoadTilesPerTheme = 12; // two rows of six in map/road-2.png
 inline constexpr int kRoadTileColumns = 6;
 inline constexpr int kRoadTileCount = 3 * kRoadTilesPerTheme;
 inline constexpr int kCoinGid = kRoadTileCount + 1; // the coin tileset follows the road tiles

@@ -11,7 +11,9 @@ using runpaint::kInk;
 
 namespace animalpaint {
 
-void save(AssetSink& sink, const char* name, Canvas& c) { sink.savePng(name, c.surface()); }
+void save(AssetSink& sink, const char* name, Canvas& c) {
+    sink.savePng(name, c.surface());
+}
 
 void cuteEyes(Canvas& c, double cx, double cy, double gap, double r) {
     cairo_t* cr = c.cr();

@@ -10,7 +10,8 @@ namespace {
 // readable and stable from run to run.
 nlohmann::ordered_json number(double v) {
     const double rounded = std::round(v * 100) / 100;
-    if (rounded == std::floor(rounded)) return static_cast<long long>(rounded);
+    if (rounded == std::floor(rounded))
+        return static_cast<long long>(rounded);
     return rounded;
 }
 } // namespace
@@ -47,14 +48,17 @@ void ArmatureBuilder::picture(const std::string& name, const std::string& parent
     addBone(b);
 }
 
-void ArmatureBuilder::addBone(const Bone& bone) { _bones.push_back(bone); }
+void ArmatureBuilder::addBone(const Bone& bone) {
+    _bones.push_back(bone);
+}
 
 void ArmatureBuilder::animation(const std::string& name, int frameCount, int frameRate, bool loop) {
     _animations.push_back({name, frameCount, frameRate, loop, {}});
 }
 
 void ArmatureBuilder::key(const std::string& bone, const Key& key) {
-    if (_animations.empty()) animation("unnamed", 1, 24, true);
+    if (_animations.empty())
+        animation("unnamed", 1, 24, true);
     auto& tracks = _animations.back().tracks;
     auto it = std::find_if(tracks.begin(), tracks.end(), [&](const Track& t) { return t.bone == bone; });
     if (it == tracks.end()) {
@@ -73,7 +77,8 @@ void ArmatureBuilder::turn(const std::string& bone, int frame, double degrees) {
 
 const ArmatureBuilder::Bone* ArmatureBuilder::findBone(const std::string& name) const {
     for (const Bone& b : _bones)
-        if (b.name == name) return &b;
+        if (b.name == name)
+            return &b;
     return nullptr;
 }
 
@@ -86,23 +91,29 @@ bool ArmatureBuilder::validate(AssetSink& sink) const {
     };
     for (size_t i = 0; i < _frames.size(); ++i)
         for (size_t j = 0; j < i; ++j)
-            if (_frames[i] == _frames[j]) fault("part " + _frames[i] + " added twice");
+            if (_frames[i] == _frames[j])
+                fault("part " + _frames[i] + " added twice");
     for (size_t i = 0; i < _bones.size(); ++i) {
         const Bone& b = _bones[i];
         for (size_t j = 0; j < i; ++j)
-            if (_bones[j].name == b.name) fault("bone " + b.name + " declared twice");
+            if (_bones[j].name == b.name)
+                fault("bone " + b.name + " declared twice");
         if (!b.parent.empty()) {
             bool before = false;
-            for (size_t j = 0; j < i; ++j) before = before || _bones[j].name == b.parent;
-            if (!before) fault("bone " + b.name + " has parent " + b.parent + " that is not declared before it");
+            for (size_t j = 0; j < i; ++j)
+                before = before || _bones[j].name == b.parent;
+            if (!before)
+                fault("bone " + b.name + " has parent " + b.parent + " that is not declared before it");
         }
         if (!b.frame.empty() && std::find(_frames.begin(), _frames.end(), b.frame) == _frames.end())
             fault("bone " + b.name + " shows " + b.frame + ", which is not in the parts sheet");
     }
     for (const Animation& a : _animations) {
-        if (a.frameCount < 1 || a.frameRate < 1) fault("animation " + a.name + " has no length");
+        if (a.frameCount < 1 || a.frameRate < 1)
+            fault("animation " + a.name + " has no length");
         for (const Track& t : a.tracks) {
-            if (!findBone(t.bone)) fault("animation " + a.name + " moves unknown bone " + t.bone);
+            if (!findBone(t.bone))
+                fault("animation " + a.name + " moves unknown bone " + t.bone);
             for (size_t k = 0; k < t.keys.size(); ++k) {
                 const int f = t.keys[k].frame;
                 if (f < 0 || f > a.frameCount)
@@ -118,7 +129,8 @@ bool ArmatureBuilder::validate(AssetSink& sink) const {
 }
 
 void ArmatureBuilder::write(AssetSink& sink) {
-    if (!validate(sink)) return;
+    if (!validate(sink))
+        return;
     const std::string sheetName = _name + "_parts";
     _sheet.write(sink, "boss/" + sheetName + ".plist", "boss/" + sheetName + ".png");
 
@@ -132,7 +144,8 @@ void ArmatureBuilder::write(AssetSink& sink) {
         nlohmann::ordered_json j;
         j["name"] = b.name;
         j["parent"] = b.parent;
-        if (!b.frame.empty()) j["frame"] = b.frame;
+        if (!b.frame.empty())
+            j["frame"] = b.frame;
         j["x"] = number(b.x);
         j["y"] = number(b.y);
         j["pivotX"] = number(b.pivotX);
@@ -157,12 +170,18 @@ void ArmatureBuilder::write(AssetSink& sink) {
             for (const Key& k : t.keys) {
                 nlohmann::ordered_json kj;
                 kj["frame"] = k.frame;
-                if (k.x) kj["x"] = number(*k.x);
-                if (k.y) kj["y"] = number(*k.y);
-                if (k.rotation) kj["rotation"] = number(*k.rotation);
-                if (k.scaleX) kj["scaleX"] = number(*k.scaleX);
-                if (k.scaleY) kj["scaleY"] = number(*k.scaleY);
-                if (k.opacity) kj["opacity"] = number(*k.opacity);
+                if (k.x)
+                    kj["x"] = number(*k.x);
+                if (k.y)
+                    kj["y"] = number(*k.y);
+                if (k.rotation)
+                    kj["rotation"] = number(*k.rotation);
+                if (k.scaleX)
+                    kj["scaleX"] = number(*k.scaleX);
+                if (k.scaleY)
+                    kj["scaleY"] = number(*k.scaleY);
+                if (k.opacity)
+                    kj["opacity"] = number(*k.opacity);
                 keys.push_back(std::move(kj));
             }
         }

@@ -12,14 +12,14 @@
 #include <vector>
 
 class ArmatureBuilder {
-public:
+  public:
     struct Bone {
         std::string name;
-        std::string parent;   // empty for a root bone
-        std::string frame;    // sheet frame shown by the bone, empty for a bare joint
-        double x = 0, y = 0;  // rest position in the parent's space, design units, y up
+        std::string parent;  // empty for a root bone
+        std::string frame;   // sheet frame shown by the bone, empty for a bare joint
+        double x = 0, y = 0; // rest position in the parent's space, design units, y up
         double pivotX = 0.5, pivotY = 0.5;
-        double rotation = 0;  // degrees, positive clockwise
+        double rotation = 0; // degrees, positive clockwise
         double scaleX = 1, scaleY = 1;
         double opacity = 255;
         int z = 0;
@@ -49,7 +49,7 @@ public:
     // Validates and writes boss/<name>.ExportJson, boss/<name>_parts.plist and .png.
     void write(AssetSink& sink);
 
-private:
+  private:
     struct Track {
         std::string bone;
         std::vector<Key> keys;

@@ -19,14 +19,15 @@ void sky(Canvas& c, const std::vector<Stop>& stops) {
 }
 
 void wrapped(double width, const std::function<void(double)>& draw) {
-    for (double dx : {-width, 0.0, width}) draw(dx);
+    for (double dx : {-width, 0.0, width})
+        draw(dx);
 }
 
 void cloud(Canvas& c, double x, double y, double width, const Rgba& colour, double outlineAlpha) {
     cairo_t* cr = c.cr();
     const double r = width / 5;
-    const double puffs[][3] = {{-1.6, -0.2, 0.75}, {-0.7, -0.75, 1.0}, {0.4, -0.95, 1.15}, {1.45, -0.35, 0.8},
-                               {0.0, -0.1, 1.0}};
+    const double puffs[][3] = {
+        {-1.6, -0.2, 0.75}, {-0.7, -0.75, 1.0}, {0.4, -0.95, 1.15}, {1.45, -0.35, 0.8}, {0.0, -0.1, 1.0}};
     cairo_new_path(cr);
     for (const auto& p : puffs) {
         cairo_new_sub_path(cr);
@@ -68,7 +69,8 @@ std::vector<double> periodicRidge(int samples, unsigned seed, int lowestPeriod, 
         for (int i = 0; i < samples; ++i)
             v[static_cast<size_t>(i)] += amp * std::sin(2 * M_PI * k * i / samples + phase);
     }
-    for (double& x : v) x /= norm;
+    for (double& x : v)
+        x /= norm;
     return v;
 }
 
@@ -86,8 +88,10 @@ void fillRidge(Canvas& c, const std::vector<double>& ridge, double baseY, double
     cairo_line_to(cr, w, h + 4);
     cairo_close_path(cr);
     c.setVerticalGradient(baseY - amplitude, top, h, bottom);
-    if (outlineWidth > 0) c.fillAndOutline(outline, outlineWidth);
-    else cairo_fill(cr);
+    if (outlineWidth > 0)
+        c.fillAndOutline(outline, outlineWidth);
+    else
+        cairo_fill(cr);
 }
 
 void mountainRange(Canvas& c, int peaks, double baseY, double minHeight, double maxHeight, unsigned seed,
@@ -99,11 +103,13 @@ void mountainRange(Canvas& c, int peaks, double baseY, double minHeight, double 
     std::vector<std::pair<double, double>> points; // summit, valley, summit, ...
     for (int i = 0; i <= peaks; ++i) {
         const int k = i % peaks;
-        const double height = minHeight + (maxHeight - minHeight) * runpaint::hash01(seed, static_cast<unsigned>(k));
+        const double height =
+            minHeight + (maxHeight - minHeight) * runpaint::hash01(seed, static_cast<unsigned>(k));
         const double x = i * step + (runpaint::hash01(seed + 3, static_cast<unsigned>(k)) - 0.5) * step * 0.3;
         points.push_back({x, baseY - height});
         if (i < peaks) {
-            const double valley = baseY - minHeight * 0.35 * runpaint::hash01(seed + 5, static_cast<unsigned>(k));
+            const double valley =
+                baseY - minHeight * 0.35 * runpaint::hash01(seed + 5, static_cast<unsigned>(k));
             points.push_back({x + step * 0.5, valley});
         }
     }
@@ -112,7 +118,8 @@ void mountainRange(Canvas& c, int peaks, double baseY, double minHeight, double 
         cairo_new_path(cr);
         cairo_move_to(cr, points.front().first - step * 0.5, h + 4);
         cairo_line_to(cr, points.front().first - step * 0.5, points[points.size() - 2].second);
-        for (const auto& p : points) cairo_line_to(cr, p.first, p.second);
+        for (const auto& p : points)
+            cairo_line_to(cr, p.first, p.second);
         cairo_line_to(cr, points.back().first + step * 0.5, points[1].second);
         cairo_line_to(cr, points.back().first + step * 0.5, h + 4);
         cairo_close_path(cr);
@@ -122,7 +129,8 @@ void mountainRange(Canvas& c, int peaks, double baseY, double minHeight, double 
     cairo_fill(cr);
     if (inside) {
         std::vector<std::pair<double, double>> summits;
-        for (size_t i = 0; i < points.size(); i += 2) summits.push_back(points[i]);
+        for (size_t i = 0; i < points.size(); i += 2)
+            summits.push_back(points[i]);
         cairo_save(cr);
         outlinePath();
         cairo_clip(cr);

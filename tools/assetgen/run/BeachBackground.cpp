@@ -32,8 +32,10 @@ void palm(Canvas& c, double x, double groundY, double height, double lean, bool 
         cairo_line_to(cr, nx - (w - 0.6) / 2 - 1.5, ny);
         cairo_close_path(cr);
         c.setColor(i % 2 ? trunk : trunk.lighter(0.15));
-        if (outlined) c.fillAndOutline(kInk, 1.8);
-        else cairo_fill(cr);
+        if (outlined)
+            c.fillAndOutline(kInk, 1.8);
+        else
+            cairo_fill(cr);
     }
     // Fronds.
     const double angles[] = {-165, -130, -95, -60, -20, 15};
@@ -48,14 +50,18 @@ void palm(Canvas& c, double x, double groundY, double height, double lean, bool 
         cairo_curve_to(cr, ex - std::cos(rad) * 10, ey - 2, mx, my + 8, topX, topY + 4);
         cairo_close_path(cr);
         c.setVerticalGradient(topY - 20, leaf.lighter(0.25), topY + 40, leaf.darker(0.2));
-        if (outlined) c.fillAndOutline(kInk, 2);
-        else cairo_fill(cr);
+        if (outlined)
+            c.fillAndOutline(kInk, 2);
+        else
+            cairo_fill(cr);
     }
     for (double dx : {-5.0, 4.0}) {
         c.circle(topX + dx, topY + 6, 5);
         c.setColor(Rgba::hex(0x7a4a22));
-        if (outlined) c.fillAndOutline(kInk, 1.5);
-        else cairo_fill(cr);
+        if (outlined)
+            c.fillAndOutline(kInk, 1.5);
+        else
+            cairo_fill(cr);
     }
 }
 
@@ -75,7 +81,8 @@ void skyAndSea(AssetSink& sink) {
         });
     // Gulls over the sea.
     const double gulls[][3] = {{610, 190, 22}, {650, 170, 16}, {880, 220, 18}, {150, 200, 14}};
-    for (const auto& g : gulls) backdrop::bird(c, g[0], g[1], g[2], Rgba::hex(0xffffff, 0.95));
+    for (const auto& g : gulls)
+        backdrop::bird(c, g[0], g[1], g[2], Rgba::hex(0xffffff, 0.95));
     // Far island with palm silhouettes.
     backdrop::wrapped(kWidth, [&](double dx) {
         c.ellipse(700 + dx, horizon + 6, 150, 34);
@@ -133,7 +140,8 @@ void palmsAndDunes(AssetSink& sink) {
     // Palms behind the dunes.
     // Things stand on a ground line at the road's top edge (80 up), so they show above the road.
     const double ground = h - 84;
-    const double palms[][3] = {{60, 170, 30}, {300, 190, 40}, {380, 150, -30}, {640, 180, 36}, {900, 160, -26}};
+    const double palms[][3] = {
+        {60, 170, 30}, {300, 190, 40}, {380, 150, -30}, {640, 180, 36}, {900, 160, -26}};
     for (const auto& p : palms)
         backdrop::wrapped(kWidth, [&](double dx) { palm(c, p[0] + dx, ground + 6, p[1], p[2], true); });
     // Beach huts and umbrellas.
@@ -198,8 +206,10 @@ void palmsAndDunes(AssetSink& sink) {
     for (int i = 0; i < 6; ++i) {
         const double x = 80 + i * 170 + 30 * hash01(2, static_cast<unsigned>(i));
         backdrop::wrapped(kWidth, [&](double dx) {
-            if (i % 2 == 0) c.star(x + dx, ground + 14, 8, 3.5, 5);
-            else c.ellipse(x + dx, ground + 16, 6, 4);
+            if (i % 2 == 0)
+                c.star(x + dx, ground + 14, 8, 3.5, 5);
+            else
+                c.ellipse(x + dx, ground + 16, 6, 4);
             runpaint::fillInk(c, Rgba::hex(i % 2 == 0 ? 0xff8a5c : 0xfff0f0), 1.5);
         });
     }
@@ -218,8 +228,8 @@ void rocksAndGrass(AssetSink& sink) {
             for (int g = -3; g <= 3; ++g) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, x + dx + 30 + g * 3, h - 8);
-                cairo_curve_to(cr, x + dx + 30 + g * 4, h - 30, x + dx + 30 + g * 8, h - 40, x + dx + 30 + g * 9,
-                               h - 44 + std::abs(g) * 4);
+                cairo_curve_to(cr, x + dx + 30 + g * 4, h - 30, x + dx + 30 + g * 8, h - 40,
+                               x + dx + 30 + g * 9, h - 44 + std::abs(g) * 4);
                 c.setColor(Rgba::hex(0x4fae4f));
                 cairo_set_line_width(cr, 3);
                 cairo_stroke(cr);

@@ -99,7 +99,8 @@ void bonusClouds(AssetSink& sink) {
     Canvas c(kStripWidth, 160);
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < 10; ++i) {
-            const double x = (i + row * 0.5) * kStripWidth / 10.0 + 30 * hash01(71 + row, static_cast<unsigned>(i));
+            const double x =
+                (i + row * 0.5) * kStripWidth / 10.0 + 30 * hash01(71 + row, static_cast<unsigned>(i));
             const double w = (row == 0 ? 120 : 150) + 40 * hash01(72 + row, static_cast<unsigned>(i));
             const Rgba colour = row == 0 ? Rgba::hex(0xffe8f4, 0.97) : Rgba::hex(0xffffff, 0.98);
             backdrop::wrapped(kStripWidth, [&](double dx) {
@@ -125,8 +126,10 @@ void planet(AssetSink& sink, const char* name, int size, const Rgba& colour, boo
         cairo_rotate(cr, -0.25);
         cairo_scale(cr, w / 2.0 - 3, r * 0.28);
         cairo_new_path(cr);
-        if (back) cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
-        else cairo_arc(cr, 0, 0, 1, 0, M_PI);
+        if (back)
+            cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+        else
+            cairo_arc(cr, 0, 0, 1, 0, M_PI);
         cairo_restore(cr);
         c.setColor(kInk);
         cairo_set_line_width(cr, 8);
@@ -135,7 +138,8 @@ void planet(AssetSink& sink, const char* name, int size, const Rgba& colour, boo
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
     };
-    if (ring) ringPath(true);
+    if (ring)
+        ringPath(true);
     c.circle(cx, cy, r);
     runpaint::fillBallInk(c, colour, cx, cy, r, 3);
     cairo_save(cr);
@@ -148,7 +152,8 @@ void planet(AssetSink& sink, const char* name, int size, const Rgba& colour, boo
     }
     cairo_restore(cr);
     runpaint::shine(c, cx - r * 0.35, cy - r * 0.4, r * 0.3, r * 0.2, 0.8);
-    if (ring) ringPath(false);
+    if (ring)
+        ringPath(false);
     sink.savePng(name, c.surface());
 }
 

@@ -131,13 +131,16 @@ const ExplosionStyle kBossBurst{Rgba::hex(0xffffd0), Rgba::hex(0xff6a1f), Rgba::
 void writeBossSheets(AssetSink& sink) {
     SheetBuilder bullets;
     bullets.add("boss_1_bul_1.png", mechShell());
-    for (int f = 1; f <= 3; ++f) bullets.add("boss_2_bul_" + std::to_string(f) + ".png", inkBlob(f));
-    for (int f = 1; f <= 4; ++f) bullets.add("boss_3_bul_" + std::to_string(f) + ".png", iceStar(f));
+    for (int f = 1; f <= 3; ++f)
+        bullets.add("boss_2_bul_" + std::to_string(f) + ".png", inkBlob(f));
+    for (int f = 1; f <= 4; ++f)
+        bullets.add("boss_3_bul_" + std::to_string(f) + ".png", iceStar(f));
     bullets.write(sink, "boss/bossBulF.plist", "boss/bossBulF.png");
 
     SheetBuilder rage;
     rage.add("boss1_zm_boll.png", rageBall());
-    for (int f = 1; f <= 4; ++f) rage.add("boss1_zm_" + std::to_string(f) + ".png", rageCore(f));
+    for (int f = 1; f <= 4; ++f)
+        rage.add("boss1_zm_" + std::to_string(f) + ".png", rageCore(f));
     rage.write(sink, "boss/boss1_zm.plist", "boss/boss1_zm.png");
 
     SheetBuilder burst;

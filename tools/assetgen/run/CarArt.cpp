@@ -190,7 +190,9 @@ Canvas carBody3() {
     return c;
 }
 
-void savePic(AssetSink& sink, const std::string& name, Canvas&& c) { sink.savePng(name, c.surface()); }
+void savePic(AssetSink& sink, const std::string& name, Canvas&& c) {
+    sink.savePng(name, c.surface());
+}
 
 } // namespace
 

@@ -224,7 +224,9 @@ Canvas puff(int frame) {
     return c;
 }
 
-void savePic(AssetSink& sink, const std::string& name, Canvas&& c) { sink.savePng(name, c.surface()); }
+void savePic(AssetSink& sink, const std::string& name, Canvas&& c) {
+    sink.savePng(name, c.surface());
+}
 
 } // namespace
 
@@ -233,17 +235,20 @@ void writeCarParts(AssetSink& sink) {
     for (int k = 1; k <= 3; ++k) {
         const CarFrame& f = kCars[k - 1];
         savePic(sink, "car/car_" + std::to_string(k) + "_lun_1.png", tyre(f.wheelRadius));
-        savePic(sink, "car/car_" + std::to_string(k) + "_lun_2.png", rim(f.wheelRadius * 0.62, rimColours[k - 1], 5));
+        savePic(sink, "car/car_" + std::to_string(k) + "_lun_2.png",
+                rim(f.wheelRadius * 0.62, rimColours[k - 1], 5));
     }
     savePic(sink, "car/car_1_lev_2.png", bullBar(false));
     savePic(sink, "car/car_1_lev_3.png", spoiler());
     savePic(sink, "car/car_1_lev_4.png", bullBar(true));
     for (int k = 2; k <= 3; ++k)
         for (int lev = 2; lev <= 4; ++lev)
-            savePic(sink, "car/car_" + std::to_string(k) + "_lev_" + std::to_string(lev) + ".png", overlay(k, lev));
+            savePic(sink, "car/car_" + std::to_string(k) + "_lev_" + std::to_string(lev) + ".png",
+                    overlay(k, lev));
     savePic(sink, "car/car_3_lev_4_2.png", sawBlade());
 
     SheetBuilder qi;
-    for (int f = 1; f <= 3; ++f) qi.add("carQi_" + std::to_string(f) + ".png", puff(f));
+    for (int f = 1; f <= 3; ++f)
+        qi.add("carQi_" + std::to_string(f) + ".png", puff(f));
     qi.write(sink, "car/carQi.plist", "car/carQi.png");
 }

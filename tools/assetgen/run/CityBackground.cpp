@@ -53,8 +53,10 @@ void windows(Canvas& c, double x, double top, double w, double bottom, double ce
             cairo_new_path(cr);
             cairo_rectangle(cr, startX + i * cell, y, cell * 0.6, cell * 0.75);
             c.setColor(on ? lit : dark);
-            if (outline > 0) c.fillAndOutline(kInk, outline);
-            else cairo_fill(cr);
+            if (outline > 0)
+                c.fillAndOutline(kInk, outline);
+            else
+                cairo_fill(cr);
         }
     }
 }
@@ -67,13 +69,15 @@ void skyLayer(AssetSink& sink) {
     c.circle(800, 110, 42);
     c.setColor(Rgba::hex(0xfff6b8));
     cairo_fill(cr);
-    const double clouds[][3] = {{120, 120, 170}, {430, 80, 130}, {640, 170, 110}, {930, 60, 150}, {300, 210, 90}};
+    const double clouds[][3] = {
+        {120, 120, 170}, {430, 80, 130}, {640, 170, 110}, {930, 60, 150}, {300, 210, 90}};
     for (const auto& cl : clouds)
         backdrop::wrapped(kWidth, [&](double dx) {
             backdrop::cloud(c, cl[0] + dx, cl[1], cl[2], Rgba::hex(0xffffff, 0.92), 0.25);
         });
     const double birds[][3] = {{560, 150, 16}, {585, 138, 12}, {610, 156, 10}, {260, 90, 14}};
-    for (const auto& b : birds) backdrop::bird(c, b[0], b[1], b[2], Rgba::hex(0x3b4f7a, 0.8));
+    for (const auto& b : birds)
+        backdrop::bird(c, b[0], b[1], b[2], Rgba::hex(0x3b4f7a, 0.8));
     // A pale far skyline on the horizon.
     for (const Tower& t : towers(41, 40, 30, 70, 60, 170))
         backdrop::wrapped(kWidth, [&](double dx) {
@@ -123,7 +127,8 @@ void farTowers(AssetSink& sink) {
                 c.setColor(Rgba::hex(0xff5a5a));
                 cairo_fill(cr);
             }
-            windows(c, x, top + 14, t.width, h, 12, Rgba::hex(0xfff2a8, 0.9), base.lighter(0.25), t.colour, 0);
+            windows(c, x, top + 14, t.width, h, 12, Rgba::hex(0xfff2a8, 0.9), base.lighter(0.25), t.colour,
+                    0);
         });
     sink.savePng("bg/bg_1_2.png", c.surface());
 }
@@ -163,7 +168,8 @@ void nearBuildings(AssetSink& sink) {
                 c.star(x + t.width / 2, top - 25, 11, 5, 5);
                 runpaint::fillInk(c, Rgba::hex(0xffc61a), 1.5);
             }
-            windows(c, x, top + 16, t.width, h - 104, 18, Rgba::hex(0xfff4b0), Rgba::hex(0x3b5680), t.colour, 1.5);
+            windows(c, x, top + 16, t.width, h - 104, 18, Rgba::hex(0xfff4b0), Rgba::hex(0x3b5680), t.colour,
+                    1.5);
             // Shop front at street level with an awning.
             c.roundedRect(x + 8, h - 104, t.width - 16, 10, 3);
             cairo_save(cr);

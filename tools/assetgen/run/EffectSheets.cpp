@@ -70,8 +70,10 @@ Canvas fallingRocket() {
 
 void writeEffectSheets(AssetSink& sink) {
     SheetBuilder boom;
-    for (int f = 1; f <= 6; ++f) boom.add("boom_1_" + std::to_string(f) + ".png", explosionFrame(96, f, 6, kFire));
-    for (int f = 1; f <= 9; ++f) boom.add("boom_2_" + std::to_string(f) + ".png", explosionFrame(140, f, 9, kBigFire));
+    for (int f = 1; f <= 6; ++f)
+        boom.add("boom_1_" + std::to_string(f) + ".png", explosionFrame(96, f, 6, kFire));
+    for (int f = 1; f <= 9; ++f)
+        boom.add("boom_2_" + std::to_string(f) + ".png", explosionFrame(140, f, 9, kBigFire));
     boom.write(sink, "effect/boomF.plist", "effect/boomF.png");
 
     SheetBuilder rocket;

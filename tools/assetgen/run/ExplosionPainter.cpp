@@ -16,7 +16,8 @@ void paintExplosion(Canvas& c, double t, const ExplosionStyle& style) {
         for (int i = 0; i < 7; ++i) {
             const double a = i * 2 * M_PI / 7 + style.seed;
             const double d = full * (0.35 + 0.4 * s);
-            const double r = full * (0.22 + 0.12 * s) * (0.8 + 0.4 * runpaint::hash01(style.seed, static_cast<unsigned>(i)));
+            const double r = full * (0.22 + 0.12 * s) *
+                             (0.8 + 0.4 * runpaint::hash01(style.seed, static_cast<unsigned>(i)));
             c.circle(cx + std::cos(a) * d, cy + std::sin(a) * d - full * 0.15 * s, r);
             Rgba smoke = style.smoke;
             smoke.a = alpha;
@@ -33,7 +34,9 @@ void paintExplosion(Canvas& c, double t, const ExplosionStyle& style) {
         runpaint::glow(c, cx, cy, r * 1.15, Rgba{style.flame.r, style.flame.g, style.flame.b, 0.6 * grow});
         runpaint::burst(c, cx, cy, r, r * 0.72, style.spikes, style.seed + static_cast<unsigned>(t * 10));
         c.setColor(Rgba{style.flame.r, style.flame.g, style.flame.b, std::min(1.0, 0.3 + grow)});
-        c.fillAndOutline(Rgba{style.flame.r * 0.6, style.flame.g * 0.3, style.flame.b * 0.2, std::min(1.0, 0.3 + grow)}, 2);
+        c.fillAndOutline(
+            Rgba{style.flame.r * 0.6, style.flame.g * 0.3, style.flame.b * 0.2, std::min(1.0, 0.3 + grow)},
+            2);
         runpaint::burst(c, cx, cy, r * 0.7, r * 0.5, style.spikes - 2, style.seed + 17);
         c.setColor(Rgba{style.core.r, style.core.g, style.core.b, std::min(1.0, 0.2 + grow)});
         cairo_fill(cr);

@@ -17,10 +17,12 @@ void checkFrameNamesUnique(AssetSink& sink, const std::vector<std::string>& plis
         std::stringstream text;
         text << in.rdbuf();
         const std::string s = text.str();
-        for (auto it = std::sregex_iterator(s.begin(), s.end(), frameKey); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), frameKey); it != std::sregex_iterator();
+             ++it) {
             const std::string name = (*it)[1];
             const auto [where, fresh] = owner.emplace(name, rel);
-            if (!fresh) sink.fail(rel + ": frame " + name + " is already in " + where->second);
+            if (!fresh)
+                sink.fail(rel + ": frame " + name + " is already in " + where->second);
         }
     }
 }

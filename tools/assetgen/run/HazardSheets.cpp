@@ -24,7 +24,8 @@ void boltPath(cairo_t* cr, double w, double h, unsigned seed) {
     for (int i = 1; i <= steps; ++i) {
         const double y = 4 + (h - 8) * i / steps;
         x = w / 2 + (runpaint::hash01(seed, static_cast<unsigned>(i)) - 0.5) * (w - 14);
-        if (i == steps) x = w / 2;
+        if (i == steps)
+            x = w / 2;
         cairo_line_to(cr, x, y);
     }
 }
@@ -95,7 +96,8 @@ Canvas boltCap(bool pointDown) {
 void writeRockDian(AssetSink& sink) {
     int w = 40, h = 180;
     for (const ObjectArt& a : kObstacleArt)
-        if (a.picture == "boltback.png") w = a.width, h = a.height;
+        if (a.picture == "boltback.png")
+            w = a.width, h = a.height;
     SheetBuilder sheet;
     sheet.add("boltback.png", boltBack(w, h));
     sheet.add("bolt1.png", boltFrame(w, h, 11));
@@ -164,7 +166,8 @@ Canvas spiritFrame(int width, int height, int frame) {
 void writeSpirit(AssetSink& sink) {
     int w = 60, h = 70;
     for (const ObjectArt& a : kObstacleArt)
-        if (a.picture == "spirit_1.png") w = a.width, h = a.height;
+        if (a.picture == "spirit_1.png")
+            w = a.width, h = a.height;
     SheetBuilder sheet;
     sheet.add("spirit_1.png", spiritFrame(w, h, 1));
     sheet.add("spirit_2.png", spiritFrame(w, h, 2));

@@ -251,7 +251,8 @@ void writeHeroExtras(AssetSink& sink) {
     crates.write(sink, "hero/bulMakeF.plist", "hero/bulMakeF.png");
 
     SheetBuilder sparks;
-    for (int f = 1; f <= 3; ++f) sparks.add("heroBulDie_" + std::to_string(f) + ".png", hitSpark(f));
+    for (int f = 1; f <= 3; ++f)
+        sparks.add("heroBulDie_" + std::to_string(f) + ".png", hitSpark(f));
     sparks.write(sink, "hero/heroBulDieF.plist", "hero/heroBulDieF.png");
 
     writeSeed(sink);

@@ -8,19 +8,25 @@ using runpaint::kInk;
 
 namespace {
 constexpr double kThigh = 12, kShin = 11, kUpperArm = 9, kForearm = 8.5;
-constexpr double kHipHeight = 25;   // standing hip above the feet
-constexpr double kShoulderY = -17;  // shoulder above the hip, in the upper body's frame
+constexpr double kHipHeight = 25;  // standing hip above the feet
+constexpr double kShoulderY = -17; // shoulder above the hip, in the upper body's frame
 constexpr double kHeadY = -35, kHeadX = 2, kHeadR = 16;
 
-double rad(double deg) { return deg * M_PI / 180.0; }
+double rad(double deg) {
+    return deg * M_PI / 180.0;
+}
 
 // Direction "angle from straight down, positive forward" as a unit step in cairo space.
-double dx(double deg) { return std::sin(rad(deg)); }
-double dy(double deg) { return std::cos(rad(deg)); }
+double dx(double deg) {
+    return std::sin(rad(deg));
+}
+double dy(double deg) {
+    return std::cos(rad(deg));
+}
 } // namespace
 
-void HeroPainter::paintLeg(Canvas& c, const HeroLook& look, double hx, double hy, double hipAngle, double knee,
-                           bool front) {
+void HeroPainter::paintLeg(Canvas& c, const HeroLook& look, double hx, double hy, double hipAngle,
+                           double knee, bool front) {
     const double w = 7.5 * look.build;
     const Rgba legColour = (look.id == 3 ? look.bottom : look.skin);
     const Rgba colour = front ? legColour : legColour.darker(0.18);
@@ -231,7 +237,9 @@ void HeroPainter::paintHairFront(Canvas& c, const HeroLook& look) {
 
 void HeroPainter::paintEyes(Canvas& c, const HeroLook& look, const HeroPose& pose, bool overlay) {
     cairo_t* cr = c.cr();
-    struct Eye { double x, y, rx, ry; };
+    struct Eye {
+        double x, y, rx, ry;
+    };
     const Eye eyes[2] = {{5.5, 1.5, 3.2, 4.3}, {12.5, 1.0, 2.6, 4.0}};
     const double lid = pose.eyeLid;
     for (const Eye& e : eyes) {
@@ -252,7 +260,8 @@ void HeroPainter::paintEyes(Canvas& c, const HeroLook& look, const HeroPose& pos
         c.ellipse(e.x, e.y, e.rx, e.ry);
         c.setColor(Rgba::hex(0xffffff));
         c.fillAndOutline(kInk, 1.3);
-        const Rgba iris = look.id == 3 ? Rgba::hex(0x2a3f8f) : (look.id == 2 ? Rgba::hex(0x3a7a2a) : Rgba::hex(0x3a2a1a));
+        const Rgba iris =
+            look.id == 3 ? Rgba::hex(0x2a3f8f) : (look.id == 2 ? Rgba::hex(0x3a7a2a) : Rgba::hex(0x3a2a1a));
         c.ellipse(e.x + 1.0, e.y + 0.5, e.rx * 0.68, e.ry * 0.72);
         c.setColor(iris);
         cairo_fill(cr);
@@ -298,7 +307,8 @@ void HeroPainter::paintEyes(Canvas& c, const HeroLook& look, const HeroPose& pos
 void HeroPainter::paintHead(Canvas& c, const HeroLook& look, const HeroPose& pose, Parts parts) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
-    if (parts != Parts::HeadOnly) cairo_translate(cr, kHeadX, kHeadY);
+    if (parts != Parts::HeadOnly)
+        cairo_translate(cr, kHeadX, kHeadY);
     cairo_rotate(cr, rad(pose.headTilt));
     if (parts == Parts::EyesOnly) {
         paintEyes(c, look, pose, true);
@@ -364,8 +374,10 @@ void HeroPainter::paint(Canvas& c, int heroId, const HeroPose& pose, Parts parts
     }
     cairo_translate(cr, hipX, hipY);
     cairo_rotate(cr, rad(pose.lean));
-    if (parts == Parts::Whole) paintTorso(c, look, pose);
+    if (parts == Parts::Whole)
+        paintTorso(c, look, pose);
     paintHead(c, look, pose, parts);
-    if (parts == Parts::Whole) paintArm(c, look, pose.frontShoulder, pose.frontElbow, true);
+    if (parts == Parts::Whole)
+        paintArm(c, look, pose.frontShoulder, pose.frontElbow, true);
     cairo_restore(cr);
 }

@@ -4,7 +4,7 @@
 #include "run/HeroLook.h"
 
 class HeroPainter {
-public:
+  public:
     // Which parts to draw: the whole hero, only the eyes (for the garage's blink overlays), or
     // only the head, centred on the origin (for the curled spin and small icons).
     enum class Parts { Whole, EyesOnly, HeadOnly };
@@ -13,7 +13,7 @@ public:
     // one unit per design unit; scale the context for bigger pictures). The hero faces right.
     static void paint(Canvas& c, int heroId, const HeroPose& pose, Parts parts = Parts::Whole);
 
-private:
+  private:
     static void paintLeg(Canvas& c, const HeroLook& look, double hipX, double hipY, double hipAngle,
                          double knee, bool front);
     static void paintArm(Canvas& c, const HeroLook& look, double angle, double elbow, bool front);

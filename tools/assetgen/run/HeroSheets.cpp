@@ -62,8 +62,10 @@ void writeHeroSheets(AssetSink& sink) {
     for (int id = 1; id <= 3; ++id) {
         SheetBuilder sheet;
         const std::string h = "hero" + std::to_string(id);
-        for (int f = 1; f <= 3; ++f) sheet.add(h + "run_" + std::to_string(f) + ".png", bodyFrame(id, heroposes::run(f)));
-        for (int f = 1; f <= 3; ++f) sheet.add(h + "jump_" + std::to_string(f) + ".png", bodyFrame(id, heroposes::jump(f)));
+        for (int f = 1; f <= 3; ++f)
+            sheet.add(h + "run_" + std::to_string(f) + ".png", bodyFrame(id, heroposes::run(f)));
+        for (int f = 1; f <= 3; ++f)
+            sheet.add(h + "jump_" + std::to_string(f) + ".png", bodyFrame(id, heroposes::jump(f)));
         sheet.add(h + "gun.png", gunFrame(id));
         sheet.add(h + "down.png", bodyFrame(id, heroposes::duck()));
         sheet.write(sink, "hero/" + h + "F.plist", "hero/" + h + "F.png");

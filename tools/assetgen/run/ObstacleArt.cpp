@@ -193,8 +193,10 @@ void drawChainBall(AssetSink& sink) {
     const double ballR = 19, ballY = h - ballR - 4;
     for (double y = 2; y < ballY - ballR + 4; y += 10) {
         const bool side = static_cast<int>(y / 10) % 2 == 0;
-        if (side) c.ellipse(w / 2, y + 5, 3.2, 6.5);
-        else c.ellipse(w / 2, y + 5, 1.6, 6.5);
+        if (side)
+            c.ellipse(w / 2, y + 5, 3.2, 6.5);
+        else
+            c.ellipse(w / 2, y + 5, 1.6, 6.5);
         cairo_set_source_rgb(cr, 0.6, 0.62, 0.68);
         c.fillAndOutline(kInk, 1.8);
     }
@@ -222,7 +224,9 @@ void drawIcicle(AssetSink& sink) {
     Canvas c = objectCanvas(sink, "map/icicle.png");
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    struct Spike { double x, half, length; };
+    struct Spike {
+        double x, half, length;
+    };
     const Spike spikes[] = {{9, 6, 40}, {35, 6, 52}, {22, 10, h - 6}};
     for (const Spike& s : spikes) {
         cairo_new_path(cr);
@@ -249,7 +253,8 @@ void drawIcicle(AssetSink& sink) {
     cairo_move_to(cr, 1, 2);
     cairo_line_to(cr, w - 1, 2);
     cairo_line_to(cr, w - 1, 10);
-    for (double x = w - 1; x > 1; x -= 7) cairo_curve_to(cr, x - 2, 16, x - 5, 16, x - 7, 11);
+    for (double x = w - 1; x > 1; x -= 7)
+        cairo_curve_to(cr, x - 2, 16, x - 5, 16, x - 7, 11);
     cairo_close_path(cr);
     fillShadedInk(c, Rgba::hex(0xf4fbff), 2, 16, 2);
     sink.savePng("map/icicle.png", c.surface());

@@ -6,10 +6,10 @@
 
 #include <cmath>
 
+using animalpaint::save;
 using runpaint::fillInk;
 using runpaint::kInk;
 using runpaint::shine;
-using animalpaint::save;
 
 namespace {
 

@@ -70,7 +70,9 @@ void glowEllipse(Canvas& c, double cx, double cy, double rx, double ry, const Rg
     cairo_restore(cr);
 }
 
-void glow(Canvas& c, double cx, double cy, double r, const Rgba& colour) { glowEllipse(c, cx, cy, r, r, colour); }
+void glow(Canvas& c, double cx, double cy, double r, const Rgba& colour) {
+    glowEllipse(c, cx, cy, r, r, colour);
+}
 
 void limb(Canvas& c, double x0, double y0, double x1, double y1, double width, const Rgba& colour,
           double outline) {
@@ -105,11 +107,14 @@ void burst(Canvas& c, double cx, double cy, double outer, double inner, int poin
     for (int i = 0; i < points * 2; ++i) {
         const double jitter = 0.8 + 0.4 * hash01(seed, static_cast<unsigned>(i));
         const double r = (i % 2 == 0 ? outer : inner) * jitter;
-        const double a = -M_PI / 2 + i * M_PI / points + 0.15 * (hash01(seed + 7, static_cast<unsigned>(i)) - 0.5);
+        const double a =
+            -M_PI / 2 + i * M_PI / points + 0.15 * (hash01(seed + 7, static_cast<unsigned>(i)) - 0.5);
         const double x = cx + r * std::cos(a);
         const double y = cy + r * std::sin(a);
-        if (i == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
 }
@@ -125,7 +130,8 @@ void darkenForAdditive(Canvas& c) {
             const std::uint32_t p = row[x];
             const std::uint32_t a = p >> 24;
             auto scale = [a](std::uint32_t v) { return (v * a + 127) / 255; };
-            row[x] = (a << 24) | (scale((p >> 16) & 0xff) << 16) | (scale((p >> 8) & 0xff) << 8) | scale(p & 0xff);
+            row[x] =
+                (a << 24) | (scale((p >> 16) & 0xff) << 16) | (scale((p >> 8) & 0xff) << 8) | scale(p & 0xff);
         }
     }
     cairo_surface_mark_dirty(s);

@@ -18,8 +18,10 @@ void pine(Canvas& c, double x, double groundY, double height, const Rgba& green,
     const double w = height * 0.55;
     c.roundedRect(x - w * 0.08, groundY - height * 0.2, w * 0.16, height * 0.2 + 4, 2);
     c.setColor(Rgba::hex(0x6b4426));
-    if (outline > 0) c.fillAndOutline(kInk, outline);
-    else cairo_fill(cr);
+    if (outline > 0)
+        c.fillAndOutline(kInk, outline);
+    else
+        cairo_fill(cr);
     for (int tier = 0; tier < 3; ++tier) {
         const double tw = w * (1.0 - tier * 0.25) / 2;
         const double base = groundY - height * (0.15 + tier * 0.25);
@@ -31,8 +33,10 @@ void pine(Canvas& c, double x, double groundY, double height, const Rgba& green,
         cairo_curve_to(cr, x + tw * 0.4, base + 5, x - tw * 0.4, base + 5, x - tw, base);
         cairo_close_path(cr);
         c.setVerticalGradient(top, green.lighter(0.15), base, green.darker(0.15));
-        if (outline > 0) c.fillAndOutline(kInk, outline);
-        else cairo_fill(cr);
+        if (outline > 0)
+            c.fillAndOutline(kInk, outline);
+        else
+            cairo_fill(cr);
         // Snow along the tier's lower edge and on its tip.
         cairo_new_path(cr);
         cairo_move_to(cr, x - tw, base);
@@ -41,8 +45,10 @@ void pine(Canvas& c, double x, double groundY, double height, const Rgba& green,
         cairo_curve_to(cr, x + tw * 0.4, base + 5, x - tw * 0.4, base + 5, x - tw, base);
         cairo_close_path(cr);
         c.setColor(Rgba::hex(0xf7fbff));
-        if (outline > 0) c.fillAndOutline(kInk, outline * 0.7);
-        else cairo_fill(cr);
+        if (outline > 0)
+            c.fillAndOutline(kInk, outline * 0.7);
+        else
+            cairo_fill(cr);
     }
 }
 
@@ -78,26 +84,27 @@ void snowyMountains(AssetSink& sink) {
     const double h = c.height();
     backdrop::mountainRange(c, 6, h, 120, 320, 12, Rgba::hex(0x8fa9d9), Rgba::hex(0x6a84c0), 2.0,
                             Rgba::hex(0x42588f), [&](const auto& summits) {
-        // Snow caps: everything above a wavy snow line under each summit, clipped to the slopes.
-        for (const auto& s : summits) {
-            const double x = s.first, y = s.second, cap = (h - y) * 0.32;
-            cairo_new_path(cr);
-            cairo_move_to(cr, x - 200, y - 10);
-            cairo_line_to(cr, x + 200, y - 10);
-            cairo_line_to(cr, x + 200, y + cap);
-            for (int i = 0; i < 8; ++i) {
-                const double px = x + 200 - (i + 1) * 50.0;
-                cairo_line_to(cr, px + 25, y + cap * (i % 2 ? 0.75 : 1.1));
-                cairo_line_to(cr, px, y + cap);
-            }
-            cairo_close_path(cr);
-            c.setColor(Rgba::hex(0xf7fbff));
-            cairo_fill_preserve(cr);
-            c.setColor(Rgba::hex(0x9fb4e0));
-            cairo_set_line_width(cr, 1.6);
-            cairo_stroke(cr);
-        }
-    });
+                                // Snow caps: everything above a wavy snow line under each summit, clipped to
+                                // the slopes.
+                                for (const auto& s : summits) {
+                                    const double x = s.first, y = s.second, cap = (h - y) * 0.32;
+                                    cairo_new_path(cr);
+                                    cairo_move_to(cr, x - 200, y - 10);
+                                    cairo_line_to(cr, x + 200, y - 10);
+                                    cairo_line_to(cr, x + 200, y + cap);
+                                    for (int i = 0; i < 8; ++i) {
+                                        const double px = x + 200 - (i + 1) * 50.0;
+                                        cairo_line_to(cr, px + 25, y + cap * (i % 2 ? 0.75 : 1.1));
+                                        cairo_line_to(cr, px, y + cap);
+                                    }
+                                    cairo_close_path(cr);
+                                    c.setColor(Rgba::hex(0xf7fbff));
+                                    cairo_fill_preserve(cr);
+                                    c.setColor(Rgba::hex(0x9fb4e0));
+                                    cairo_set_line_width(cr, 1.6);
+                                    cairo_stroke(cr);
+                                }
+                            });
     sink.savePng("bg/bg_3_2.png", c.surface());
 }
 
@@ -105,14 +112,17 @@ void pineForest(AssetSink& sink) {
     Canvas c(kWidth, 240);
     const double h = c.height();
     const auto hills = backdrop::periodicRidge(256, 44, 2, 3);
-    backdrop::fillRidge(c, hills, h - 60, 18, Rgba::hex(0xf2f7ff), Rgba::hex(0xcfdcf5), 2.0, Rgba::hex(0x5a6f9e));
+    backdrop::fillRidge(c, hills, h - 60, 18, Rgba::hex(0xf2f7ff), Rgba::hex(0xcfdcf5), 2.0,
+                        Rgba::hex(0x5a6f9e));
     for (int i = 0; i < 22; ++i) {
         // Trees stand in clumps with clearings between them, so the mountains show through.
-        if (i % 7 == 5 || i % 7 == 6) continue;
+        if (i % 7 == 5 || i % 7 == 6)
+            continue;
         const double x = i * kWidth / 22.0 + 14 * hash01(45, static_cast<unsigned>(i));
         const double height = 60 + 60 * hash01(46, static_cast<unsigned>(i));
         const double ground = h - 60 - 18 * hills[static_cast<size_t>(x / kWidth * 256) % 256] + 16;
-        backdrop::wrapped(kWidth, [&](double dx) { pine(c, x + dx, ground, height, Rgba::hex(0x2f7d6b), 1.5); });
+        backdrop::wrapped(kWidth,
+                          [&](double dx) { pine(c, x + dx, ground, height, Rgba::hex(0x2f7d6b), 1.5); });
     }
     cairo_new_path(c.cr());
     cairo_rectangle(c.cr(), 0, h - 30, kWidth, 30);
@@ -129,7 +139,8 @@ void snowFront(AssetSink& sink) {
     for (int i = 0; i < 5; ++i) {
         const double x = i * kWidth / 5.0 + 60 * hash01(51, static_cast<unsigned>(i));
         backdrop::wrapped(kWidth, [&](double dx) {
-            pine(c, x + dx, h - 26, 100 + 30 * hash01(52, static_cast<unsigned>(i)), Rgba::hex(0x23966e), 2.2);
+            pine(c, x + dx, h - 26, 100 + 30 * hash01(52, static_cast<unsigned>(i)), Rgba::hex(0x23966e),
+                 2.2);
         });
     }
     // Snowman.
@@ -158,7 +169,8 @@ void snowFront(AssetSink& sink) {
         runpaint::fillInk(c, Rgba::hex(0xe8322e), 1.8);
     });
     const auto drift = backdrop::periodicRidge(256, 53, 4, 3);
-    backdrop::fillRidge(c, drift, h - 22, 9, Rgba::hex(0xffffff), Rgba::hex(0xd5e2f7), 2.4, Rgba::hex(0x4a5f8f));
+    backdrop::fillRidge(c, drift, h - 22, 9, Rgba::hex(0xffffff), Rgba::hex(0xd5e2f7), 2.4,
+                        Rgba::hex(0x4a5f8f));
     sink.savePng("bg/bg_3_4.png", c.surface());
 }
 

@@ -28,7 +28,8 @@ void shaggyEllipse(Canvas& c, double cx, double cy, double rx, double ry, int tu
         const double x0 = cx + std::cos(a0) * rx, y0 = cy + std::sin(a0) * ry;
         const double x1 = cx + std::cos(a1) * rx, y1 = cy + std::sin(a1) * ry;
         const double xm = cx + std::cos(am) * rx * 1.1, ym = cy + std::sin(am) * ry * 1.1;
-        if (i == 0) cairo_move_to(cr, x0, y0);
+        if (i == 0)
+            cairo_move_to(cr, x0, y0);
         cairo_curve_to(cr, xm, ym, xm, ym, x1, y1);
     }
     cairo_close_path(cr);

@@ -121,7 +121,8 @@ Canvas segment(double topWidth, double bottomWidth, double length, const Rgba& s
     if (tip) {
         cairo_curve_to(cr, cx + topWidth / 2, length * 0.6, cx + 2, length + 2, cx - 4, length + 4);
         cairo_curve_to(cr, cx - 10, length + 2, cx - 6, length - 8, cx - 2, length - 6);
-        cairo_curve_to(cr, cx - topWidth / 2, length * 0.6, cx - topWidth / 2, length * 0.3, cx - topWidth / 2, 4);
+        cairo_curve_to(cr, cx - topWidth / 2, length * 0.6, cx - topWidth / 2, length * 0.3,
+                       cx - topWidth / 2, 4);
     } else {
         cairo_line_to(cr, cx + bottomWidth / 2, length + 4);
         cairo_line_to(cr, cx - bottomWidth / 2, length + 4);

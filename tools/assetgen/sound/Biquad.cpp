@@ -8,7 +8,9 @@
 namespace snd {
 namespace {
 // Keeps sweeps that run past the audible band from making the filter unstable.
-double clampHz(double hz) { return std::clamp(hz, 20.0, kSampleRate * 0.45); }
+double clampHz(double hz) {
+    return std::clamp(hz, 20.0, kSampleRate * 0.45);
+}
 } // namespace
 
 void Biquad::setCoefficients(double b0, double b1, double b2, double a0, double a1, double a2) {

@@ -29,7 +29,8 @@ PcmBuffer makeStar() {
     addBell(out, 0, 84, 0.5f, 0.75);
     addBell(out, samplesFor(0.01), 88, 0.4f, 0.7);
     addBell(out, samplesFor(0.02), 91, 0.35f, 0.65);
-    for (int i = 0; i < 5; ++i) addBell(out, samplesFor(0.06 + 0.05 * i), 96 + 2 * i, 0.15f, 0.2);
+    for (int i = 0; i < 5; ++i)
+        addBell(out, samplesFor(0.06 + 0.05 * i), 96 + 2 * i, 0.15f, 0.2);
     return finished(std::move(out));
 }
 
@@ -51,7 +52,8 @@ PcmBuffer makeWin() {
         addBell(out, samplesFor(at), kRise[i] + 12, 0.12f, 0.3);
     }
     constexpr int kChord[] = {72, 76, 79, 84};
-    for (int note : kChord) addLead(out, samplesFor(0.39), 1.0, note, 0.22f, LeadTone::Pulse);
+    for (int note : kChord)
+        addLead(out, samplesFor(0.39), 1.0, note, 0.22f, LeadTone::Pulse);
     addBell(out, samplesFor(0.39), 96, 0.2f, 1.0);
     addKick(out, samplesFor(0.39), 0.4f);
     return finished(std::move(out));

@@ -11,8 +11,8 @@ namespace snd {
 void addSweep(PcmBuffer& out, double at, double seconds, double fromHz, double toHz, Wave wave, float gain,
               double decay);
 // Noise through a band-pass whose centre glides from one frequency to another: whooshes.
-void addNoiseSweep(PcmBuffer& out, double at, double seconds, double fromHz, double toHz, double q, float gain,
-                   double attack, std::uint32_t seed);
+void addNoiseSweep(PcmBuffer& out, double at, double seconds, double fromHz, double toHz, double q,
+                   float gain, double attack, std::uint32_t seed);
 // Finishes a one-shot effect: normalised to a common loudness with click-free edges.
 PcmBuffer finished(PcmBuffer out, float peak = 0.85f);
 

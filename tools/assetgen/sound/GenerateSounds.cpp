@@ -36,6 +36,7 @@ void generateSounds(AssetSink& sink) {
     // also does the effects.
     std::thread helper(writeMusic, std::ref(sink), 1, 2);
     writeMusic(sink, 0, 2);
-    for (const auto& effect : snd::soundEffects()) encodeAndSave(sink, effect.path, effect.make(), kEffectKbps);
+    for (const auto& effect : snd::soundEffects())
+        encodeAndSave(sink, effect.path, effect.make(), kEffectKbps);
     helper.join();
 }

@@ -12,7 +12,9 @@ namespace snd {
 void addLead(PcmBuffer& track, long start, double hold, double midi, float gain, LeadTone tone) {
     const Envelope env{0.008, 0.12, 0.55, 0.12};
     const double hz = noteHz(midi);
-    Oscillator main(tone == LeadTone::Pulse ? Wave::Pulse25 : tone == LeadTone::Square ? Wave::Square : Wave::Triangle);
+    Oscillator main(tone == LeadTone::Pulse    ? Wave::Pulse25
+                    : tone == LeadTone::Square ? Wave::Square
+                                               : Wave::Triangle);
     Oscillator octave(Wave::Sine);
     Biquad tame;
     tame.setLowPass(tone == LeadTone::Soft ? 5000.0 : 3200.0, 0.7);
@@ -46,12 +48,16 @@ void addPad(PcmBuffer& track, long start, double hold, const double* midis, int 
     const Envelope env{0.25, 0.3, 0.8, 0.35};
     Biquad warm;
     warm.setLowPass(1400.0, 0.6);
-    Oscillator voices[8][2] = {
-        {Oscillator(Wave::Saw, 0.1), Oscillator(Wave::Saw, 0.6)}, {Oscillator(Wave::Saw, 0.3), Oscillator(Wave::Saw, 0.8)},
-        {Oscillator(Wave::Saw, 0.5), Oscillator(Wave::Saw, 0.2)}, {Oscillator(Wave::Saw, 0.7), Oscillator(Wave::Saw, 0.4)},
-        {Oscillator(Wave::Saw, 0.9), Oscillator(Wave::Saw, 0.0)}, {Oscillator(Wave::Saw, 0.2), Oscillator(Wave::Saw, 0.5)},
-        {Oscillator(Wave::Saw, 0.4), Oscillator(Wave::Saw, 0.9)}, {Oscillator(Wave::Saw, 0.6), Oscillator(Wave::Saw, 0.3)}};
-    if (count > 8) count = 8;
+    Oscillator voices[8][2] = {{Oscillator(Wave::Saw, 0.1), Oscillator(Wave::Saw, 0.6)},
+                               {Oscillator(Wave::Saw, 0.3), Oscillator(Wave::Saw, 0.8)},
+                               {Oscillator(Wave::Saw, 0.5), Oscillator(Wave::Saw, 0.2)},
+                               {Oscillator(Wave::Saw, 0.7), Oscillator(Wave::Saw, 0.4)},
+                               {Oscillator(Wave::Saw, 0.9), Oscillator(Wave::Saw, 0.0)},
+                               {Oscillator(Wave::Saw, 0.2), Oscillator(Wave::Saw, 0.5)},
+                               {Oscillator(Wave::Saw, 0.4), Oscillator(Wave::Saw, 0.9)},
+                               {Oscillator(Wave::Saw, 0.6), Oscillator(Wave::Saw, 0.3)}};
+    if (count > 8)
+        count = 8;
     const long n = samplesFor(hold + env.release);
     for (long i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
@@ -61,7 +67,8 @@ void addPad(PcmBuffer& track, long start, double hold, const double* midis, int 
             // Two saws a few cents apart beat slowly: that chorus is what makes it a pad.
             sum += voices[v][0].next(hz * 1.003) + voices[v][1].next(hz * 0.997);
         }
-        track.add(start + i, warm.process(sum / (2.0f * count)) * static_cast<float>(env.level(t, hold)) * gain);
+        track.add(start + i,
+                  warm.process(sum / (2.0f * count)) * static_cast<float>(env.level(t, hold)) * gain);
     }
 }
 

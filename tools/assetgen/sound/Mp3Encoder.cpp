@@ -43,7 +43,8 @@ std::vector<std::uint8_t> Mp3Encoder::encode(const std::vector<float>& pcm) {
         _error = "lame_encode_buffer failed (" + std::to_string(written) + ")";
         return {};
     }
-    const int flushed = lame_encode_flush(gf.get(), out.data() + written, static_cast<int>(out.size()) - written);
+    const int flushed =
+        lame_encode_flush(gf.get(), out.data() + written, static_cast<int>(out.size()) - written);
     if (flushed < 0) {
         _error = "lame_encode_flush failed";
         return {};

@@ -74,7 +74,8 @@ PcmBuffer makeCrash() {
     addKick(out, 0, 0.8f);
     addNoiseSweep(out, 0.0, 0.5, 2500.0, 600.0, 0.6, 1.0f, 0.02, 51u);
     constexpr double kClang[] = {523.0, 787.0, 1231.0, 1759.0};
-    for (double hz : kClang) addSweep(out, 0.0, 0.45, hz, hz * 0.97, Wave::Sine, 0.12f, 8.0);
+    for (double hz : kClang)
+        addSweep(out, 0.0, 0.45, hz, hz * 0.97, Wave::Sine, 0.12f, 8.0);
     return finished(std::move(out));
 }
 

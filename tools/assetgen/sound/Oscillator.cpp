@@ -33,10 +33,14 @@ float Oscillator::next(double hz) {
     _phase += dt;
     _phase -= std::floor(_phase);
     switch (_wave) {
-    case Wave::Sine: return static_cast<float>(std::sin(kTau * t));
-    case Wave::Saw: return static_cast<float>(2.0 * t - 1.0 - polyBlep(t, dt));
-    case Wave::Square: return static_cast<float>(pulse(t, dt, 0.5));
-    case Wave::Pulse25: return static_cast<float>(pulse(t, dt, 0.25));
+    case Wave::Sine:
+        return static_cast<float>(std::sin(kTau * t));
+    case Wave::Saw:
+        return static_cast<float>(2.0 * t - 1.0 - polyBlep(t, dt));
+    case Wave::Square:
+        return static_cast<float>(pulse(t, dt, 0.5));
+    case Wave::Pulse25:
+        return static_cast<float>(pulse(t, dt, 0.25));
     case Wave::Triangle:
         // A triangle's harmonics fall off fast enough that the plain shape does not alias.
         return static_cast<float>(1.0 - 4.0 * std::fabs(t - 0.5));

@@ -6,7 +6,7 @@ namespace snd {
 // A mono float track. A looping track wraps writes past its end back to the start, so note
 // tails ring on into the first bar and the loop seam is not a cut.
 class PcmBuffer {
-public:
+  public:
     PcmBuffer(long length, bool loops);
 
     // Adds one sample; indices outside the track are dropped (or wrapped when it loops).
@@ -20,7 +20,7 @@ public:
     // Short fades at both ends, for one-shot effects only (a loop must not fade).
     void fadeEdges(long fadeIn, long fadeOut);
 
-private:
+  private:
     std::vector<float> _samples;
     bool _loops;
 };

@@ -24,7 +24,9 @@ constexpr const char* kCadenceRhythms[] = {"x.x.x.x.x.......", "x..xx.x.x...----
 // Drum fill for the loop's last bar: it tells the ear the loop restarts.
 constexpr const char* kFillSnare = "....x.......xgxx";
 
-int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int floorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 } // namespace
 
 SongComposer::SongComposer(const SongPlan& plan)
@@ -36,7 +38,9 @@ int SongComposer::bassBase() const {
     return 36 + ((_plan.tonic % 12) + 12) % 12;
 }
 
-int SongComposer::chordAt(int bar) const { return _plan.progression[bar % _plan.progressionBars]; }
+int SongComposer::chordAt(int bar) const {
+    return _plan.progression[bar % _plan.progressionBars];
+}
 
 int SongComposer::degreeToMidi(int degree, int octaveBase) const {
     const int* scale = _plan.minor ? kMinor : kMajor;
@@ -51,8 +55,10 @@ bool SongComposer::isChordTone(int degree, int chord) const {
 
 int SongComposer::nearestChordTone(int degree, int chord) const {
     for (int d = 0; d < 4; ++d) {
-        if (isChordTone(degree - d, chord)) return degree - d;
-        if (isChordTone(degree + d, chord)) return degree + d;
+        if (isChordTone(degree - d, chord))
+            return degree - d;
+        if (isChordTone(degree + d, chord))
+            return degree + d;
     }
     return degree;
 }
@@ -67,9 +73,11 @@ std::vector<SongComposer::Note> SongComposer::makePhrase(int firstBar, bool cade
     std::vector<Note> notes;
     int degree = 2 + static_cast<int>(_random() % 3);
     for (int slot = 0; slot < 16; ++slot) {
-        if (rhythm[slot] != 'x') continue;
+        if (rhythm[slot] != 'x')
+            continue;
         int length = 1;
-        while (slot + length < 16 && rhythm[slot + length] == '.') ++length;
+        while (slot + length < 16 && rhythm[slot + length] == '.')
+            ++length;
         const int chord = chordAt(firstBar + slot / 8);
         if (slot % 2 == 0) {
             // On the beat: leap a little, then settle on the chord. A note struck again and
@@ -94,7 +102,8 @@ std::vector<SongComposer::Note> SongComposer::makePhrase(int firstBar, bool cade
         const int before = notes[notes.size() - 2].degree;
         const int chord = chordAt(firstBar + 1);
         const int home = std::abs(before - 7) < std::abs(before) ? 7 : 0;
-        notes.back().degree = isChordTone(home, chord) && std::abs(home - before) <= 4 ? home : nearestChordTone(before, chord);
+        notes.back().degree =
+            isChordTone(home, chord) && std::abs(home - before) <= 4 ? home : nearestChordTone(before, chord);
     }
     return notes;
 }
@@ -106,7 +115,8 @@ void SongComposer::renderMelody(PcmBuffer& track) {
     for (int p = 0; p < phraseCount; ++p) {
         const char name = _plan.phraseOrder[p % orderLength];
         const bool cadence = p == phraseCount - 1 || (p % 4 == 3);
-        if (!phrases.count(name)) phrases[name] = makePhrase(p * 2, cadence);
+        if (!phrases.count(name))
+            phrases[name] = makePhrase(p * 2, cadence);
         const double eighth = _samplesPerBeat / 2.0 / kSampleRate;
         for (const Note& note : phrases[name]) {
             const int bar = p * 2 + note.slot / 8;
@@ -126,12 +136,18 @@ void SongComposer::renderDrums(PcmBuffer& track) const {
         const char* snare = lastBar ? kFillSnare : _plan.snare;
         for (int step = 0; step < 16; ++step) {
             const long at = stepSample(bar, step);
-            if (_plan.kick[step] == 'x') addKick(track, at, 0.55f);
-            if (snare[step] == 'x') addSnare(track, at, 0.3f, ++seed);
-            if (snare[step] == 'g') addSnare(track, at, 0.12f, ++seed);
-            if (_plan.hat[step] == 'x') addHat(track, at, 0.09f, false, ++seed);
-            if (_plan.hat[step] == 'g') addHat(track, at, 0.05f, false, ++seed);
-            if (_plan.hat[step] == 'o') addHat(track, at, 0.07f, true, ++seed);
+            if (_plan.kick[step] == 'x')
+                addKick(track, at, 0.55f);
+            if (snare[step] == 'x')
+                addSnare(track, at, 0.3f, ++seed);
+            if (snare[step] == 'g')
+                addSnare(track, at, 0.12f, ++seed);
+            if (_plan.hat[step] == 'x')
+                addHat(track, at, 0.09f, false, ++seed);
+            if (_plan.hat[step] == 'g')
+                addHat(track, at, 0.05f, false, ++seed);
+            if (_plan.hat[step] == 'o')
+                addHat(track, at, 0.07f, true, ++seed);
         }
     }
 }
@@ -143,14 +159,21 @@ void SongComposer::renderBass(PcmBuffer& track) const {
         for (int step = 0; step < 16; ++step) {
             const char c = _plan.bass[step];
             int offset = 0;
-            if (c == 'R') offset = 0;
-            else if (c == '3') offset = 2;
-            else if (c == '5') offset = 4;
-            else if (c == 'O') offset = 7;
-            else continue;
+            if (c == 'R')
+                offset = 0;
+            else if (c == '3')
+                offset = 2;
+            else if (c == '5')
+                offset = 4;
+            else if (c == 'O')
+                offset = 7;
+            else
+                continue;
             int length = 1;
-            while (step + length < 16 && _plan.bass[step + length] == '.') ++length;
-            addBass(track, stepSample(bar, step), length * sixteenth * 0.9, degreeToMidi(chord + offset, bassBase()), 0.34f);
+            while (step + length < 16 && _plan.bass[step + length] == '.')
+                ++length;
+            addBass(track, stepSample(bar, step), length * sixteenth * 0.9,
+                    degreeToMidi(chord + offset, bassBase()), 0.34f);
         }
     }
 }
@@ -163,7 +186,8 @@ void SongComposer::renderPads(PcmBuffer& track) const {
         for (int i = 0; i < 3; ++i) {
             // Fold every chord tone into one octave around the key note so chords glide, not jump.
             int midi = degreeToMidi(chord + 2 * i, _plan.tonic);
-            while (midi > _plan.tonic + 7) midi -= 12;
+            while (midi > _plan.tonic + 7)
+                midi -= 12;
             notes[i] = midi;
         }
         addPad(track, stepSample(b, 0), bar * 0.92, notes, 3, 0.16f);
@@ -176,8 +200,8 @@ void SongComposer::renderArpeggio(PcmBuffer& track, int firstBar, float gain) co
         const int chord = chordAt(bar);
         for (int step = 0; step < 16; ++step) {
             const int degree = chord + kPattern[step % 8];
-            addBell(track, stepSample(bar, step), degreeToMidi(degree, _plan.tonic + 12), (step % 4 == 0 ? 1.5f : 1.0f) * gain,
-                    0.35);
+            addBell(track, stepSample(bar, step), degreeToMidi(degree, _plan.tonic + 12),
+                    (step % 4 == 0 ? 1.5f : 1.0f) * gain, 0.35);
         }
     }
 }
@@ -189,8 +213,10 @@ PcmBuffer SongComposer::render() {
     renderPads(mix);
     // Tunes without bells all through get them, quieter, in their second half: the loop then
     // builds up instead of repeating one texture.
-    if (_plan.bellArpeggio) renderArpeggio(mix, 0, 0.06f);
-    else if (!_plan.minor) renderArpeggio(mix, _plan.bars / 2, 0.04f);
+    if (_plan.bellArpeggio)
+        renderArpeggio(mix, 0, 0.06f);
+    else if (!_plan.minor)
+        renderArpeggio(mix, _plan.bars / 2, 0.04f);
 
     // The melody gets its own track for a dotted-eighth echo, which ties short notes together.
     PcmBuffer lead(_length, true);
@@ -200,9 +226,11 @@ PcmBuffer SongComposer::render() {
     // Two laps round the loop let the echo of the last bar reach the first one.
     for (int lap = 0; lap < 2; ++lap)
         for (long i = 0; i < _length; ++i)
-            echoed[static_cast<size_t>(i)] = lead.samples()[static_cast<size_t>(i)] +
-                                             0.28f * echoed[static_cast<size_t>((i - delay + _length) % _length)];
-    for (long i = 0; i < _length; ++i) mix.add(i, echoed[static_cast<size_t>(i)]);
+            echoed[static_cast<size_t>(i)] =
+                lead.samples()[static_cast<size_t>(i)] +
+                0.28f * echoed[static_cast<size_t>((i - delay + _length) % _length)];
+    for (long i = 0; i < _length; ++i)
+        mix.add(i, echoed[static_cast<size_t>(i)]);
 
     mix.softClip(1.3f);
     // Music sits below the effects, which carry the game's feedback.

@@ -11,16 +11,16 @@ namespace snd {
 // phrases that repeat in the plan's order, so a listener hears a tune rather than a random walk;
 // strong beats land on chord tones and the last phrase comes home to the key note.
 class SongComposer {
-public:
+  public:
     explicit SongComposer(const SongPlan& plan);
     // The finished loop, exactly `bars` bars long (note tails wrap into the first bar).
     PcmBuffer render();
 
-private:
+  private:
     struct Note {
-        int slot;    // eighth-note index inside the phrase
-        int length;  // in eighths
-        int degree;  // scale degree from the key note
+        int slot;   // eighth-note index inside the phrase
+        int length; // in eighths
+        int degree; // scale degree from the key note
     };
 
     int chordAt(int bar) const;

@@ -12,16 +12,16 @@ namespace snd {
 struct SongPlan {
     const char* path;
     double bpm;
-    int tonic;            // MIDI note of the key; the melody starts an octave above it
+    int tonic; // MIDI note of the key; the melody starts an octave above it
     bool minor;
-    int bars;             // the loop length; a multiple of the progression length
-    int progression[8];   // scale degree of each bar's chord (0 = tonic), repeated
-    int progressionBars;  // 4 or 8
+    int bars;            // the loop length; a multiple of the progression length
+    int progression[8];  // scale degree of each bar's chord (0 = tonic), repeated
+    int progressionBars; // 4 or 8
     const char* kick;
     const char* snare;
     const char* hat;
     const char* bass;
-    const char* phraseOrder;  // one letter per two bars; equal letters repeat the same tune
+    const char* phraseOrder; // one letter per two bars; equal letters repeat the same tune
     LeadTone lead;
     bool bellArpeggio;
     std::uint32_t seed;

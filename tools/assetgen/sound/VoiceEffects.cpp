@@ -4,11 +4,11 @@
 
 namespace snd {
 namespace {
-constexpr Vowel kUh{640, 1190, 2390};  // "hup"
-constexpr Vowel kA{780, 1200, 2500};   // "ha"
-constexpr Vowel kI{300, 2200, 2950};   // the "y" of "yah"
-constexpr Vowel kO{570, 840, 2410};    // "ow"
-constexpr Vowel kU{330, 870, 2240};    // its closing "w"
+constexpr Vowel kUh{640, 1190, 2390}; // "hup"
+constexpr Vowel kA{780, 1200, 2500};  // "ha"
+constexpr Vowel kI{300, 2200, 2950};  // the "y" of "yah"
+constexpr Vowel kO{570, 840, 2410};   // "ow"
+constexpr Vowel kU{330, 870, 2240};   // its closing "w"
 
 // A child's voice; the girl's sits higher in pitch and in formants.
 constexpr double kBoyPitch = 260.0;
@@ -27,11 +27,23 @@ VoiceShape ow(double pitch, double tract, std::uint32_t seed) {
 }
 } // namespace
 
-PcmBuffer makeJumpBoy1() { return speak(hup(kBoyPitch, kBoyTract, 61u)); }
-PcmBuffer makeJumpBoy2() { return speak(yah(kBoyPitch, kBoyTract, 62u)); }
-PcmBuffer makeJumpGirl1() { return speak(hup(kGirlPitch, kGirlTract, 63u)); }
-PcmBuffer makeJumpGirl2() { return speak(yah(kGirlPitch, kGirlTract, 64u)); }
-PcmBuffer makeHurtBoy() { return speak(ow(kBoyPitch, kBoyTract, 65u)); }
-PcmBuffer makeHurtGirl() { return speak(ow(kGirlPitch, kGirlTract, 66u)); }
+PcmBuffer makeJumpBoy1() {
+    return speak(hup(kBoyPitch, kBoyTract, 61u));
+}
+PcmBuffer makeJumpBoy2() {
+    return speak(yah(kBoyPitch, kBoyTract, 62u));
+}
+PcmBuffer makeJumpGirl1() {
+    return speak(hup(kGirlPitch, kGirlTract, 63u));
+}
+PcmBuffer makeJumpGirl2() {
+    return speak(yah(kGirlPitch, kGirlTract, 64u));
+}
+PcmBuffer makeHurtBoy() {
+    return speak(ow(kBoyPitch, kBoyTract, 65u));
+}
+PcmBuffer makeHurtGirl() {
+    return speak(ow(kGirlPitch, kGirlTract, 66u));
+}
 
 } // namespace snd

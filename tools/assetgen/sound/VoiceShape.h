@@ -12,11 +12,11 @@ struct Vowel {
 // peak and falls, shaped by formants that glide from one vowel to another.
 struct VoiceShape {
     double seconds;
-    double pitchStart, pitchPeak, pitchEnd;  // Hz
-    double peakAt;                           // fraction of the cry where the pitch peaks
+    double pitchStart, pitchPeak, pitchEnd; // Hz
+    double peakAt;                          // fraction of the cry where the pitch peaks
     Vowel from, to;
-    double breath;        // seconds of breathy 'h' before the voice starts
-    double formantScale;  // shorter vocal tracts (children, girls) raise every formant
+    double breath;       // seconds of breathy 'h' before the voice starts
+    double formantScale; // shorter vocal tracts (children, girls) raise every formant
     std::uint32_t seed;
 };
 

@@ -9,10 +9,13 @@
 
 namespace snd {
 namespace {
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
+double lerp(double a, double b, double t) {
+    return a + (b - a) * t;
+}
 
 double pitchAt(const VoiceShape& s, double u) {
-    if (u < s.peakAt) return lerp(s.pitchStart, s.pitchPeak, std::sin(u / s.peakAt * kTau / 4.0));
+    if (u < s.peakAt)
+        return lerp(s.pitchStart, s.pitchPeak, std::sin(u / s.peakAt * kTau / 4.0));
     return lerp(s.pitchPeak, s.pitchEnd, (u - s.peakAt) / (1.0 - s.peakAt));
 }
 } // namespace
@@ -31,7 +34,8 @@ PcmBuffer speak(const VoiceShape& s) {
         if (i % 64 == 0) {
             // The vowel glides with an ease so the middle of the cry holds its colour.
             const double g = u * u * (3.0 - 2.0 * u);
-            const double f[3] = {lerp(s.from.f1, s.to.f1, g), lerp(s.from.f2, s.to.f2, g), lerp(s.from.f3, s.to.f3, g)};
+            const double f[3] = {lerp(s.from.f1, s.to.f1, g), lerp(s.from.f2, s.to.f2, g),
+                                 lerp(s.from.f3, s.to.f3, g)};
             for (int k = 0; k < 3; ++k) {
                 const double hz = f[k] * s.formantScale;
                 formant[k].setBandPass(hz, hz / kBandwidth[k]);
@@ -46,7 +50,8 @@ PcmBuffer speak(const VoiceShape& s) {
         const float source = static_cast<float>(voiceIn) * buzz.next(pitchAt(s, u) * wobble) +
                              noise.next() * (voiced ? 0.08f : 0.5f);
         float v = 0.0f;
-        for (int k = 0; k < 3; ++k) v += formant[k].process(source) * static_cast<float>(kGain[k]);
+        for (int k = 0; k < 3; ++k)
+            v += formant[k].process(source) * static_cast<float>(kGain[k]);
         out.add(i, v * static_cast<float>(release));
     }
     out.normalise(0.8f);

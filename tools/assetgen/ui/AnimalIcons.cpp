@@ -32,11 +32,11 @@ void cheeks(Canvas& c, double cx, double cy, double k, double spread) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void drawLlama(Canvas& c, double cx, double cy, double s) {
     cairo_t* cr = c.cr();
-    const double k = s * 0.58;  // the profile is slimmer than the other heads, so it is drawn larger
+    const double k = s * 0.58; // the profile is slimmer than the other heads, so it is drawn larger
     const Rgba wool = Rgba::hex(0xfaf0dc);
     // the whole animal in profile, facing right: legs, woolly body, a colourful blanket, long neck
     for (double lx : {-0.5, -0.25, 0.15, 0.4}) {
@@ -137,7 +137,8 @@ void drawFox(Canvas& c, double cx, double cy, double s) {
     cairo_new_path(cr);
     cairo_move_to(cr, cx - k * 0.85, cy + k * 0.05);
     cairo_curve_to(cr, cx - k * 0.4, cy + k * 0.05, cx - k * 0.15, cy + k * 0.3, cx, cy + k * 0.88);
-    cairo_curve_to(cr, cx + k * 0.15, cy + k * 0.3, cx + k * 0.4, cy + k * 0.05, cx + k * 0.85, cy + k * 0.05);
+    cairo_curve_to(cr, cx + k * 0.15, cy + k * 0.3, cx + k * 0.4, cy + k * 0.05, cx + k * 0.85,
+                   cy + k * 0.05);
     cairo_curve_to(cr, cx + k * 0.6, cy + k * 0.5, cx + k * 0.3, cy + k * 0.85, cx, cy + k * 0.9);
     cairo_curve_to(cr, cx - k * 0.3, cy + k * 0.85, cx - k * 0.6, cy + k * 0.5, cx - k * 0.85, cy + k * 0.05);
     c.setColor(Rgba::hex(0xfff6ea));
@@ -211,11 +212,13 @@ void drawBossFace(Canvas& c, double cx, double cy, double s) {
         c.setColor(Rgba::hex(0xd8dce6));
         c.fillAndOutline(kInk, outlineFor(s));
     }
-    glossyBox(c, cx - k * 0.82, cy - k * 0.62, k * 1.64, k * 1.5, k * 0.35, Rgba::hex(0x7a3fc0), outlineFor(s));
+    glossyBox(c, cx - k * 0.82, cy - k * 0.62, k * 1.64, k * 1.5, k * 0.35, Rgba::hex(0x7a3fc0),
+              outlineFor(s));
     // angry eyes
     for (int side : {-1, 1}) {
         cairo_new_path(cr);
-        polygon(cr, {{side * 0.12, -0.12}, {side * 0.6, -0.32}, {side * 0.55, 0.08}, {side * 0.15, 0.1}}, cx, cy, k);
+        polygon(cr, {{side * 0.12, -0.12}, {side * 0.6, -0.32}, {side * 0.55, 0.08}, {side * 0.15, 0.1}}, cx,
+                cy, k);
         c.setColor(Rgba::hex(0xfff03a));
         c.fillAndOutline(kInk, outlineFor(s) * 0.8);
         cairo_new_path(cr);
@@ -236,4 +239,4 @@ void drawBossFace(Canvas& c, double cx, double cy, double s) {
     }
 }
 
-}  // namespace ui
+} // namespace ui

@@ -13,4 +13,4 @@ void drawPanda(Canvas& c, double cx, double cy, double s);
 // The bosses share one menacing robot face.
 void drawBossFace(Canvas& c, double cx, double cy, double s);
 
-}  // namespace ui
+} // namespace ui

@@ -36,7 +36,9 @@ void selectBold(cairo_t* cr, double size) {
     cairo_set_font_size(cr, size);
 }
 
-bool isDigit(char g) { return g >= '0' && g <= '9'; }
+bool isDigit(char g) {
+    return g >= '0' && g <= '9';
+}
 
 // The largest font size whose digits, outline included, fit one cell. Wider signs are squeezed
 // into their cell on their own, so they do not make every digit small.
@@ -46,13 +48,15 @@ double glyphSize(cairo_t* cr, const DigitStrip& s) {
         selectBold(cr, size);
         bool fits = true;
         for (const char* g = s.glyphs; *g && fits; ++g) {
-            if (!isDigit(*g)) continue;
+            if (!isDigit(*g))
+                continue;
             const char str[2] = {*g, 0};
             cairo_text_extents_t e;
             cairo_text_extents(cr, str, &e);
             fits = e.width + 2 * s.outline <= s.glyphW && e.height + 2 * s.outline <= s.glyphH;
         }
-        if (fits) break;
+        if (fits)
+            break;
     }
     return size;
 }
@@ -93,10 +97,11 @@ void drawStrip(AssetSink& sink, const DigitStrip& s) {
     sink.savePng(s.path, c.surface());
 }
 
-}  // namespace
+} // namespace
 
 void drawDigitStrips(AssetSink& sink) {
-    for (const DigitStrip& s : kStrips) drawStrip(sink, s);
+    for (const DigitStrip& s : kStrips)
+        drawStrip(sink, s);
 }
 
-}  // namespace ui
+} // namespace ui

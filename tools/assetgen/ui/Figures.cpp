@@ -54,7 +54,8 @@ void drawCar(Canvas& c, int id, double cx, double groundY, double width, bool br
         body = Rgba::hex(0x5f7a3a);
         wheelR = u * 12.5;
     }
-    if (broken) body = body.darker(0.35);
+    if (broken)
+        body = body.darker(0.35);
     const double axleY = groundY - wheelR;
     auto wheel = [&](double wx) {
         cairo_new_path(cr);
@@ -75,20 +76,25 @@ void drawCar(Canvas& c, int id, double cx, double groundY, double width, bool br
         cairo_new_path(cr);
         cairo_move_to(cr, x0 + u * 4, axleY + u * 2);
         cairo_line_to(cr, x0 + u * 2, axleY - u * 14);
-        cairo_curve_to(cr, x0 + u * 4, axleY - u * 22, x0 + u * 20, axleY - u * 22, x0 + u * 26, axleY - u * 22);
-        cairo_curve_to(cr, x0 + u * 34, axleY - u * 42, x0 + u * 62, axleY - u * 42, x0 + u * 70, axleY - u * 23);
-        cairo_curve_to(cr, x0 + u * 88, axleY - u * 22, x0 + u * 98, axleY - u * 18, x0 + u * 98, axleY - u * 6);
+        cairo_curve_to(cr, x0 + u * 4, axleY - u * 22, x0 + u * 20, axleY - u * 22, x0 + u * 26,
+                       axleY - u * 22);
+        cairo_curve_to(cr, x0 + u * 34, axleY - u * 42, x0 + u * 62, axleY - u * 42, x0 + u * 70,
+                       axleY - u * 23);
+        cairo_curve_to(cr, x0 + u * 88, axleY - u * 22, x0 + u * 98, axleY - u * 18, x0 + u * 98,
+                       axleY - u * 6);
         cairo_line_to(cr, x0 + u * 97, axleY + u * 2);
         cairo_close_path(cr);
         c.setVerticalGradient(axleY - u * 42, body.lighter(0.35), axleY, body.darker(0.25));
         c.fillAndOutline(kInk, 3);
         cairo_new_path(cr);
         cairo_move_to(cr, x0 + u * 32, axleY - u * 23);
-        cairo_curve_to(cr, x0 + u * 36, axleY - u * 37, x0 + u * 46, axleY - u * 37, x0 + u * 47, axleY - u * 37);
+        cairo_curve_to(cr, x0 + u * 36, axleY - u * 37, x0 + u * 46, axleY - u * 37, x0 + u * 47,
+                       axleY - u * 37);
         cairo_line_to(cr, x0 + u * 47, axleY - u * 23);
         cairo_close_path(cr);
         cairo_move_to(cr, x0 + u * 51, axleY - u * 37);
-        cairo_curve_to(cr, x0 + u * 58, axleY - u * 37, x0 + u * 63, axleY - u * 32, x0 + u * 66, axleY - u * 23);
+        cairo_curve_to(cr, x0 + u * 58, axleY - u * 37, x0 + u * 63, axleY - u * 32, x0 + u * 66,
+                       axleY - u * 23);
         cairo_line_to(cr, x0 + u * 51, axleY - u * 23);
         cairo_close_path(cr);
         c.setVerticalGradient(axleY - u * 37, Rgba::hex(0xcdf2ff), axleY - u * 23, Rgba::hex(0x5fb0e0));
@@ -113,10 +119,13 @@ void drawCar(Canvas& c, int id, double cx, double groundY, double width, bool br
         cairo_stroke(cr);
         cairo_new_path(cr);
         cairo_move_to(cr, x0 + u * 2, axleY - u * 6);
-        cairo_curve_to(cr, x0 + u * 2, axleY - u * 18, x0 + u * 10, axleY - u * 20, x0 + u * 30, axleY - u * 18);
+        cairo_curve_to(cr, x0 + u * 2, axleY - u * 18, x0 + u * 10, axleY - u * 20, x0 + u * 30,
+                       axleY - u * 18);
         cairo_line_to(cr, x0 + u * 64, axleY - u * 18);
-        cairo_curve_to(cr, x0 + u * 80, axleY - u * 26, x0 + u * 96, axleY - u * 20, x0 + u * 98, axleY - u * 8);
-        cairo_curve_to(cr, x0 + u * 96, axleY + u * 2, x0 + u * 60, axleY + u * 4, x0 + u * 40, axleY + u * 2);
+        cairo_curve_to(cr, x0 + u * 80, axleY - u * 26, x0 + u * 96, axleY - u * 20, x0 + u * 98,
+                       axleY - u * 8);
+        cairo_curve_to(cr, x0 + u * 96, axleY + u * 2, x0 + u * 60, axleY + u * 4, x0 + u * 40,
+                       axleY + u * 2);
         cairo_curve_to(cr, x0 + u * 20, axleY + u * 2, x0 + u * 2, axleY + u * 2, x0 + u * 2, axleY - u * 6);
         cairo_close_path(cr);
         c.setVerticalGradient(axleY - u * 26, body.lighter(0.35), axleY, body.darker(0.25));
@@ -189,4 +198,4 @@ void drawCar(Canvas& c, int id, double cx, double groundY, double width, bool br
     }
 }
 
-}  // namespace ui
+} // namespace ui

@@ -12,4 +12,4 @@ void drawRunningHero(Canvas& c, int id, int frame, double cx, double feetY, doub
 // Car 1..3 facing right, wheels resting on groundY, about `width` pixels long.
 void drawCar(Canvas& c, int id, double cx, double groundY, double width, bool broken = false);
 
-}  // namespace ui
+} // namespace ui

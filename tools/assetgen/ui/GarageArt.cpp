@@ -30,7 +30,9 @@ const Offer kCars[3] = {
     {"ARMOURED CAR", {"The toughest ride:", "plated all round,", "hard to break."}},
 };
 
-void save(AssetSink& sink, const std::string& path, const Canvas& c) { sink.savePng(path, c.surface()); }
+void save(AssetSink& sink, const std::string& path, const Canvas& c) {
+    sink.savePng(path, c.surface());
+}
 
 Canvas heroPicture(int id) {
     Canvas c(kHeroPortraitWidth, kHeroPortraitHeight);
@@ -155,8 +157,10 @@ Canvas costButton(const Rgba& base, const std::string& caption, bool upgrade) {
     cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
     cairo_fill(cr);
     drawRuby(c, 117, 23, 22);
-    if (upgrade) drawUpArrow(c, 143, 24, 24, kGreen);
-    else drawWrench(c, 142, 24, 26);
+    if (upgrade)
+        drawUpArrow(c, 143, 24, 24, kGreen);
+    else
+        drawWrench(c, 142, 24, 26);
     label(c, caption, 80, 45, 12, 140, kWhite, kInk, 2);
     return c;
 }
@@ -179,8 +183,10 @@ Canvas badge() {
 Canvas tabButton(const std::string& caption, bool hero) {
     Canvas c(136, 58);
     glossyBox(c, 2.5, 2.5, 131, 52, 16, hero ? kPurple : kBlue, 3);
-    if (hero) drawStar(c, 26, 28, 28, true);
-    else drawCar(c, 1, 26, 40, 36);
+    if (hero)
+        drawStar(c, 26, 28, 28, true);
+    else
+        drawCar(c, 1, 26, 40, 36);
     label(c, caption, 82, 28, 22, 88, kWhite, kInk, 2.5);
     return c;
 }
@@ -204,15 +210,17 @@ Canvas goButton() {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 void drawGarageArt(AssetSink& sink) {
     for (int id = 1; id <= 3; ++id) {
         const std::string n = std::to_string(id);
         save(sink, "zhuangbei/hero_" + n + ".png", heroPicture(id));
         save(sink, "zhuangbei/car_" + n + ".png", carPicture(id));
-        save(sink, "zhuangbei/name_hero_" + n + ".png", textPicture(170, 34, kHeroes[id - 1].name, kGold.lighter(0.3)));
-        save(sink, "zhuangbei/name_car_" + n + ".png", textPicture(140, 30, kCars[id - 1].name, kGold.lighter(0.3)));
+        save(sink, "zhuangbei/name_hero_" + n + ".png",
+             textPicture(170, 34, kHeroes[id - 1].name, kGold.lighter(0.3)));
+        save(sink, "zhuangbei/name_car_" + n + ".png",
+             textPicture(140, 30, kCars[id - 1].name, kGold.lighter(0.3)));
         save(sink, "zhuangbei/hero_info_jieshao_" + n + ".png", description(kHeroes[id - 1].about));
         save(sink, "zhuangbei/car_info_jieshao_" + n + ".png", description(kCars[id - 1].about));
     }
@@ -236,4 +244,4 @@ void drawGarageArt(AssetSink& sink) {
     save(sink, "zhuangbei/but_go.png", goButton());
 }
 
-}  // namespace ui
+} // namespace ui

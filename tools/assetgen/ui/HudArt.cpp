@@ -119,8 +119,10 @@ Canvas barFrame(const Rgba& frame, bool rage) {
     c.roundedRect(kBarX - kBarW / 2.0 - 3, kBarY - kBarH / 2.0 - 3, kBarW + 6, kBarH + 6, (kBarH + 6) / 2.0);
     c.setColor(Rgba::hex(0x1a1430));
     c.fillAndOutline(kInk, 2);
-    if (rage) drawBossFace(c, 22, kBarY, 34);
-    else drawDashBolt(c, 22, kBarY, 36);
+    if (rage)
+        drawBossFace(c, 22, kBarY, 34);
+    else
+        drawDashBolt(c, 22, kBarY, 36);
     // the bonus-stage star at the far end
     cairo_new_path(cr);
     c.star(kBarFrameW - 22, kBarY + 1, 14, 6.5);
@@ -182,15 +184,18 @@ Canvas dustPuff() {
     cairo_t* cr = c.cr();
     const double puffs[][3] = {{14, 24, 10}, {28, 18, 13}, {44, 22, 11}, {54, 27, 7}, {30, 28, 9}};
     cairo_new_path(cr);
-    for (auto& p : puffs) c.circle(p[0], p[1], p[2]);
+    for (auto& p : puffs)
+        c.circle(p[0], p[1], p[2]);
     c.setVerticalGradient(5, Rgba{1, 1, 1, 0.95}, 36, Rgba{0.78, 0.72, 0.62, 0.9});
     cairo_fill(cr);
     return c;
 }
 
-void save(AssetSink& sink, const char* path, const Canvas& c) { sink.savePng(path, c.surface()); }
+void save(AssetSink& sink, const char* path, const Canvas& c) {
+    sink.savePng(path, c.surface());
+}
 
-}  // namespace
+} // namespace
 
 void drawHudArt(AssetSink& sink) {
     save(sink, "game/but_end.png", touchPad(true));
@@ -208,4 +213,4 @@ void drawHudArt(AssetSink& sink) {
     save(sink, "game/E010.png", dustPuff());
 }
 
-}  // namespace ui
+} // namespace ui

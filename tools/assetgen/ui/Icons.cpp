@@ -127,8 +127,10 @@ void drawDashBolt(Canvas& c, double cx, double cy, double s) {
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
-    polygon(cr, {{0.15, -1.0}, {-0.45, 0.12}, {0.0, 0.12}, {-0.2, 1.0}, {0.55, -0.22}, {0.1, -0.22}, {0.45, -1.0}},
-         cx + k * 0.15, cy, k * 0.95);
+    polygon(
+        cr,
+        {{0.15, -1.0}, {-0.45, 0.12}, {0.0, 0.12}, {-0.2, 1.0}, {0.55, -0.22}, {0.1, -0.22}, {0.45, -1.0}},
+        cx + k * 0.15, cy, k * 0.95);
     c.setVerticalGradient(cy - k, Rgba::hex(0xfff26a), cy + k, Rgba::hex(0xff9a00));
     c.fillAndOutline(kInk, outlineFor(s));
 }
@@ -170,7 +172,8 @@ void drawLock(Canvas& c, double cx, double cy, double s) {
     c.setVerticalGradient(cy - k, Rgba::hex(0xf0f2f6), cy, Rgba::hex(0x8a92a2));
     cairo_set_line_width(cr, k * 0.16);
     cairo_stroke(cr);
-    glossyBox(c, cx - k * 0.75, cy - k * 0.22, k * 1.5, k * 1.15, k * 0.2, Rgba::hex(0xffb21a), outlineFor(s));
+    glossyBox(c, cx - k * 0.75, cy - k * 0.22, k * 1.5, k * 1.15, k * 0.2, Rgba::hex(0xffb21a),
+              outlineFor(s));
     cairo_new_path(cr);
     c.circle(cx, cy + k * 0.22, k * 0.15);
     cairo_move_to(cr, cx - k * 0.07, cy + k * 0.25);
@@ -313,10 +316,12 @@ void drawUpArrow(Canvas& c, double cx, double cy, double s, const Rgba& base) {
     cairo_t* cr = c.cr();
     const double k = s / 2;
     cairo_new_path(cr);
-    polygon(cr, {{0, -1}, {0.85, -0.05}, {0.35, -0.05}, {0.35, 0.95}, {-0.35, 0.95}, {-0.35, -0.05}, {-0.85, -0.05}},
-         cx, cy, k);
+    polygon(
+        cr,
+        {{0, -1}, {0.85, -0.05}, {0.35, -0.05}, {0.35, 0.95}, {-0.35, 0.95}, {-0.35, -0.05}, {-0.85, -0.05}},
+        cx, cy, k);
     c.setVerticalGradient(cy - k, base.lighter(0.4), cy + k, base.darker(0.2));
     c.fillAndOutline(kInk, outlineFor(s));
 }
 
-}  // namespace ui
+} // namespace ui

@@ -21,4 +21,4 @@ void drawFlag(Canvas& c, double cx, double cy, double s);
 void drawTrophy(Canvas& c, double cx, double cy, double s);
 void drawWrench(Canvas& c, double cx, double cy, double s);
 void drawUpArrow(Canvas& c, double cx, double cy, double s, const Rgba& base);
-}  // namespace ui
+} // namespace ui

@@ -97,9 +97,11 @@ Canvas bossGoalIcon() {
     return c;
 }
 
-void save(AssetSink& sink, const char* path, const Canvas& c) { sink.savePng(path, c.surface()); }
+void save(AssetSink& sink, const char* path, const Canvas& c) {
+    sink.savePng(path, c.surface());
+}
 
-}  // namespace
+} // namespace
 
 void drawLevelSelectArt(AssetSink& sink) {
     save(sink, "lev/bg.png", levelButton());
@@ -122,4 +124,4 @@ void drawLevelSelectArt(AssetSink& sink) {
     save(sink, "lev/item_boss.png", bossGoalIcon());
 }
 
-}  // namespace ui
+} // namespace ui

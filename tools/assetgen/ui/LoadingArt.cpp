@@ -21,7 +21,8 @@ Canvas loadingBackground() {
     cairo_rectangle(cr, 0, 400, 800, 28);
     c.setVerticalGradient(400, Rgba::hex(0xb08a5a), 428, Rgba::hex(0x7a5a3a));
     c.fillAndOutline(kInk, 3);
-    for (int i = 0; i < 7; ++i) drawCoin(c, 420 + i * 50, 340 - 30 * std::sin(i * 0.55), 30);
+    for (int i = 0; i < 7; ++i)
+        drawCoin(c, 420 + i * 50, 340 - 30 * std::sin(i * 0.55), 30);
     drawRunningHero(c, 3, 2, 200, 402, 130);
     drawRunningHero(c, 2, 3, 330, 402, 120);
     drawRunningHero(c, 1, 1, 470, 402, 120);
@@ -46,7 +47,7 @@ Canvas logo() {
     label(c, "RUN  JUMP  DASH", 165, 128, 19, 160, kWhite, kInk, 2.5);
     drawStar(c, 26, 26, 36, true);
     drawStar(c, 306, 30, 30, true);
-        return c;
+    return c;
 }
 
 Canvas runLoading() {
@@ -63,7 +64,7 @@ Canvas runLoading() {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 void drawLoadingArt(AssetSink& sink) {
     Canvas bg = loadingBackground();
@@ -74,4 +75,4 @@ void drawLoadingArt(AssetSink& sink) {
     sink.savePng("game/loading.png", r.surface());
 }
 
-}  // namespace ui
+} // namespace ui

@@ -42,7 +42,8 @@ Canvas hillBackground() {
     drawHills(c, 190, 13);
     cairo_t* cr = c.cr();
     // round trees along the far crest, away from the level path
-    const double trees[][3] = {{40, 212, 30}, {90, 200, 24}, {330, 196, 26}, {560, 204, 30}, {610, 194, 22}, {760, 208, 28}};
+    const double trees[][3] = {{40, 212, 30},  {90, 200, 24},  {330, 196, 26},
+                               {560, 204, 30}, {610, 194, 22}, {760, 208, 28}};
     for (auto& t : trees) {
         cairo_new_path(cr);
         c.roundedRect(t[0] - t[2] * 0.12, t[1] - t[2] * 0.3, t[2] * 0.24, t[2] * 0.9, 2);
@@ -230,9 +231,11 @@ Canvas speedButton() {
     return c;
 }
 
-void save(AssetSink& sink, const char* path, const Canvas& c) { sink.savePng(path, c.surface()); }
+void save(AssetSink& sink, const char* path, const Canvas& c) {
+    sink.savePng(path, c.surface());
+}
 
-}  // namespace
+} // namespace
 
 void drawMenuArt(AssetSink& sink) {
     sink.saveJpeg("all/bg1.jpg", seaBackground(false).surface());
@@ -249,4 +252,4 @@ void drawMenuArt(AssetSink& sink) {
     save(sink, "lev/jisu.png", speedButton());
 }
 
-}  // namespace ui
+} // namespace ui

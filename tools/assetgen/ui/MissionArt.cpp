@@ -1,8 +1,8 @@
 // The missions dialog and the daily reward dialog, which share one panel: the title ribbon,
 // the three mission rows with their progress bars, claim buttons and claimed stamps, the fifteen
 // mission descriptions, and the three daily prizes.
-#include "ui/Figures.h"
 #include "ui/AnimalIcons.h"
+#include "ui/Figures.h"
 #include "ui/Icons.h"
 #include "ui/UiFamilies.h"
 #include "ui/UiPaint.h"
@@ -76,22 +76,41 @@ const Mission kMissions[15] = {
     {Icon::Energy, "Fill the energy bar twice", "eat animals to fill it", "100 rubies, 3 dashes, 2 rockets"},
     {Icon::Hero, "Get hero 3", "buy the strongest hero", "2500 rubies + 2 rockets"},
     {Icon::Boss, "Beat a boss", "win course level 2, 5 or 9", "1000 rubies, 1 dash, 2 rockets"},
-    {Icon::Distance, "Run 60000 m", "at most 20000 m a run; crates, turtles help", "3000 rubies, 3 dashes, 2 rockets"},
+    {Icon::Distance, "Run 60000 m", "at most 20000 m a run; crates, turtles help",
+     "3000 rubies, 3 dashes, 2 rockets"},
     {Icon::Car, "Drive 10000 m", "runs that end in a car count", "10000 rubies, 3 dashes, 6 rockets"},
     {Icon::Secret, "Secret mission", "nobody knows how... yet", "10000 rubies, 3 dashes, 6 rockets"},
 };
 
 void missionIcon(Canvas& c, Icon icon, double cx, double cy) {
     switch (icon) {
-    case Icon::Distance: drawFlag(c, cx, cy, 38); break;
-    case Icon::Panda: drawPanda(c, cx, cy, 38); break;
-    case Icon::Flag: drawStar(c, cx, cy, 38, true); break;
-    case Icon::Wrench: drawWrench(c, cx, cy, 40); break;
-    case Icon::Trophy: drawTrophy(c, cx, cy, 40); break;
-    case Icon::Hero: drawHero(c, 3, cx, cy + 21, 44); break;
-    case Icon::Energy: drawDashBolt(c, cx, cy, 40); break;
-    case Icon::Boss: drawBossFace(c, cx, cy, 36); break;
-    case Icon::Car: drawCar(c, 1, cx, cy + 12, 44); break;
+    case Icon::Distance:
+        drawFlag(c, cx, cy, 38);
+        break;
+    case Icon::Panda:
+        drawPanda(c, cx, cy, 38);
+        break;
+    case Icon::Flag:
+        drawStar(c, cx, cy, 38, true);
+        break;
+    case Icon::Wrench:
+        drawWrench(c, cx, cy, 40);
+        break;
+    case Icon::Trophy:
+        drawTrophy(c, cx, cy, 40);
+        break;
+    case Icon::Hero:
+        drawHero(c, 3, cx, cy + 21, 44);
+        break;
+    case Icon::Energy:
+        drawDashBolt(c, cx, cy, 40);
+        break;
+    case Icon::Boss:
+        drawBossFace(c, cx, cy, 36);
+        break;
+    case Icon::Car:
+        drawCar(c, 1, cx, cy + 12, 44);
+        break;
     case Icon::Secret:
         glossyDisc(c, cx, cy, 17, kPurple, 2.5);
         c.text("?", cx, cy + 1, 24, kWhite, kInk, 2);
@@ -163,8 +182,10 @@ Canvas claimedStamp() {
 Canvas tip(bool waiting) {
     Canvas c(30, 30);
     glossyDisc(c, 15, 15, 12, waiting ? kRed : kBlue, 2.5);
-    if (waiting) c.text("!", 15, 16, 18, kWhite, kInk, 1.5);
-    else drawStar(c, 15, 15, 14, true);
+    if (waiting)
+        c.text("!", 15, 16, 18, kWhite, kInk, 1.5);
+    else
+        drawStar(c, 15, 15, 14, true);
     return c;
 }
 
@@ -202,17 +223,19 @@ Canvas dayPrize(int i) {
     return c;
 }
 
-void save(AssetSink& sink, const std::string& path, const Canvas& c) { sink.savePng(path, c.surface()); }
+void save(AssetSink& sink, const std::string& path, const Canvas& c) {
+    sink.savePng(path, c.surface());
+}
 
-}  // namespace
+} // namespace
 
 void drawMissionArt(AssetSink& sink) {
     save(sink, "renwu/bg.png", dialogPanel());
     save(sink, "renwu/titleBg.png", titleRibbon());
     save(sink, "renwu/renwuTitle.png", textPicture(230, 40, "MISSIONS", kWhite));
     save(sink, "renwu/dayTitle.png", textPicture(260, 40, "DAILY REWARD", kWhite));
-    save(sink, "renwu/rwTxt.png", textPicture(280, 24, "Finish a mission, then claim its prize!",
-                                              Rgba::hex(0x24509a), kWhite, 2.5));
+    save(sink, "renwu/rwTxt.png",
+         textPicture(280, 24, "Finish a mission, then claim its prize!", Rgba::hex(0x24509a), kWhite, 2.5));
     save(sink, "renwu/closeBut.png", closeButton());
     save(sink, "renwu/rwItemBg.png", missionRow());
     for (int id = 1; id <= 15; ++id)
@@ -225,7 +248,8 @@ void drawMissionArt(AssetSink& sink) {
     save(sink, "renwu/butTip_1.png", tip(false));
     save(sink, "renwu/butTip_2.png", tip(true));
     save(sink, "renwu/dayItemBg.png", dayTile());
-    for (int i = 1; i <= 3; ++i) save(sink, "renwu/day_" + std::to_string(i) + ".png", dayPrize(i));
+    for (int i = 1; i <= 3; ++i)
+        save(sink, "renwu/day_" + std::to_string(i) + ".png", dayPrize(i));
 }
 
-}  // namespace ui
+} // namespace ui

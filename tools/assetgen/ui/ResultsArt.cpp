@@ -117,9 +117,11 @@ Canvas exitButton(const Rgba& base, const std::string& caption, int icon) {
     return c;
 }
 
-void save(AssetSink& sink, const char* path, const Canvas& c) { sink.savePng(path, c.surface()); }
+void save(AssetSink& sink, const char* path, const Canvas& c) {
+    sink.savePng(path, c.surface());
+}
 
-}  // namespace
+} // namespace
 
 void drawResultsArt(AssetSink& sink) {
     save(sink, "jiesuan/bg.png", resultsPanel());
@@ -134,10 +136,11 @@ void drawResultsArt(AssetSink& sink) {
     save(sink, "jiesuan/star_2_2.png", star(80, true));
     save(sink, "jiesuan/txt_jiangli2.png", courseCaptions());
     save(sink, "jiesuan/txt_topfen.png", bestCaption());
-    save(sink, "jiesuan/txt_jiangli.png", textPicture(240, 30, "RUBIES EARNED", kWhite, Rgba::hex(0x7a3a10), 3));
+    save(sink, "jiesuan/txt_jiangli.png",
+         textPicture(240, 30, "RUBIES EARNED", kWhite, Rgba::hex(0x7a3a10), 3));
     save(sink, "jiesuan/but_back.png", exitButton(kBlue, "MENU", 0));
     save(sink, "jiesuan/but_replay.png", exitButton(kOrange, "AGAIN", 1));
     save(sink, "jiesuan/but_goon.png", exitButton(kGreen, "NEXT", 2));
 }
 
-}  // namespace ui
+} // namespace ui

@@ -213,7 +213,8 @@ Canvas finishSign() {
     cairo_new_path(cr);
     for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 6; ++j)
-            if ((i + j) % 2 == 0) cairo_rectangle(cr, bx + i * bw / 12, by + j * bh / 6, bw / 12, bh / 6);
+            if ((i + j) % 2 == 0)
+                cairo_rectangle(cr, bx + i * bw / 12, by + j * bh / 6, bw / 12, bh / 6);
     c.setColor(kInk);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -343,9 +344,11 @@ Canvas pauseButton(bool goOn) {
     return c;
 }
 
-void save(AssetSink& sink, const char* path, const Canvas& c) { sink.savePng(path, c.surface()); }
+void save(AssetSink& sink, const char* path, const Canvas& c) {
+    sink.savePng(path, c.surface());
+}
 
-}  // namespace
+} // namespace
 
 void drawRunBanners(AssetSink& sink) {
     save(sink, "game/txtWin.png", winText());
@@ -364,4 +367,4 @@ void drawRunBanners(AssetSink& sink) {
     save(sink, "game/pauseBut_back.png", pauseButton(false));
 }
 
-}  // namespace ui
+} // namespace ui

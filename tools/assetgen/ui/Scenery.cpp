@@ -12,7 +12,8 @@ void drawCloud(Canvas& c, double cx, double cy, double w, double alpha) {
     const double k = w / 100.0;
     const double puffs[][3] = {{-30, 6, 20}, {-10, -8, 26}, {16, -4, 22}, {34, 8, 16}, {0, 10, 20}};
     cairo_new_path(cr);
-    for (auto& p : puffs) c.circle(cx + p[0] * k, cy + p[1] * k, p[2] * k);
+    for (auto& p : puffs)
+        c.circle(cx + p[0] * k, cy + p[1] * k, p[2] * k);
     c.setVerticalGradient(cy - 34 * k, Rgba{1, 1, 1, alpha}, cy + 30 * k, Rgba{0.82, 0.9, 1.0, alpha});
     cairo_fill(cr);
 }
@@ -37,7 +38,8 @@ void drawSky(Canvas& c, unsigned seed) {
     cairo_fill(cr);
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> ux(0, w), uy(h * 0.05, h * 0.35), us(90, 170);
-    for (int i = 0; i < 6; ++i) drawCloud(c, ux(rng), uy(rng), us(rng), 0.92);
+    for (int i = 0; i < 6; ++i)
+        drawCloud(c, ux(rng), uy(rng), us(rng), 0.92);
 }
 
 void drawSea(Canvas& c, double horizonY, unsigned seed) {
@@ -52,7 +54,8 @@ void drawSea(Canvas& c, double horizonY, unsigned seed) {
     // wave bands, wider toward the viewer
     for (int band = 0; band < 9; ++band) {
         const double y = horizonY + 8 + band * band * 3.2 + band * 6;
-        if (y > h) break;
+        if (y > h)
+            break;
         const double amp = 1.5 + band * 0.6, len = 30 + band * 12;
         cairo_new_path(cr);
         for (double x = -len; x <= w + len; x += len) {
@@ -79,7 +82,8 @@ void palm(Canvas& c, double x, double baseY, double hgt) {
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
     cairo_move_to(cr, x, baseY);
-    cairo_curve_to(cr, x + hgt * 0.05, baseY - hgt * 0.4, x + hgt * 0.2, baseY - hgt * 0.8, x + hgt * 0.25, baseY - hgt);
+    cairo_curve_to(cr, x + hgt * 0.05, baseY - hgt * 0.4, x + hgt * 0.2, baseY - hgt * 0.8, x + hgt * 0.25,
+                   baseY - hgt);
     c.setColor(Rgba::hex(0x8a5a2b));
     cairo_set_line_width(cr, hgt * 0.08);
     cairo_stroke(cr);
@@ -97,7 +101,7 @@ void palm(Canvas& c, double x, double baseY, double hgt) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void drawIslands(Canvas& c, double horizonY) {
     cairo_t* cr = c.cr();
@@ -107,7 +111,8 @@ void drawIslands(Canvas& c, double horizonY) {
         const double x = w * i[0];
         cairo_new_path(cr);
         cairo_move_to(cr, x - i[1] / 2, horizonY + 2);
-        cairo_curve_to(cr, x - i[1] * 0.3, horizonY - i[2], x + i[1] * 0.3, horizonY - i[2], x + i[1] / 2, horizonY + 2);
+        cairo_curve_to(cr, x - i[1] * 0.3, horizonY - i[2], x + i[1] * 0.3, horizonY - i[2], x + i[1] / 2,
+                       horizonY + 2);
         cairo_close_path(cr);
         c.setVerticalGradient(horizonY - i[2], Rgba::hex(0x6fd05a), horizonY, Rgba::hex(0x2f8a3a));
         cairo_fill(cr);
@@ -128,7 +133,8 @@ void drawHills(Canvas& c, double topY, unsigned seed) {
         cairo_line_to(cr, 0, y + 20);
         const double phase = uf(rng) * 6.28;
         for (double x = 0; x <= w; x += 8)
-            cairo_line_to(cr, x, y + 18 * std::sin(x / (120 + layer * 40) + phase) + 10 * std::sin(x / 47.0 + phase));
+            cairo_line_to(
+                cr, x, y + 18 * std::sin(x / (120 + layer * 40) + phase) + 10 * std::sin(x / 47.0 + phase));
         cairo_line_to(cr, w, h);
         cairo_close_path(cr);
         c.setVerticalGradient(y - 20, shades[layer].lighter(0.15), h, shades[layer].darker(0.2));
@@ -146,14 +152,16 @@ void drawBoat(Canvas& c, double cx, double waterY, double w) {
     c.fillAndOutline(kInk, 2.5);
     cairo_new_path(cr);
     cairo_move_to(cr, cx + k * 3, waterY - k * 88);
-    cairo_curve_to(cr, cx + k * 30, waterY - k * 60, cx + k * 36, waterY - k * 36, cx + k * 34, waterY - k * 18);
+    cairo_curve_to(cr, cx + k * 30, waterY - k * 60, cx + k * 36, waterY - k * 36, cx + k * 34,
+                   waterY - k * 18);
     cairo_line_to(cr, cx + k * 3, waterY - k * 18);
     cairo_close_path(cr);
     c.setVerticalGradient(waterY - k * 90, kWhite, waterY - k * 18, Rgba::hex(0xd8e4f0));
     c.fillAndOutline(kInk, 2.5);
     cairo_new_path(cr);
     cairo_move_to(cr, cx - k * 3, waterY - k * 80);
-    cairo_curve_to(cr, cx - k * 22, waterY - k * 56, cx - k * 28, waterY - k * 36, cx - k * 30, waterY - k * 20);
+    cairo_curve_to(cr, cx - k * 22, waterY - k * 56, cx - k * 28, waterY - k * 36, cx - k * 30,
+                   waterY - k * 20);
     cairo_line_to(cr, cx - k * 3, waterY - k * 20);
     cairo_close_path(cr);
     c.setVerticalGradient(waterY - k * 80, Rgba::hex(0xff6a4a), waterY - k * 20, Rgba::hex(0xd8302a));
@@ -172,7 +180,8 @@ void drawBoat(Canvas& c, double cx, double waterY, double w) {
     cairo_line_to(cr, cx + k * 50, waterY - k * 18);
     cairo_curve_to(cr, cx + k * 42, waterY + k * 2, cx + k * 30, waterY + k * 8, cx + k * 20, waterY + k * 8);
     cairo_line_to(cr, cx - k * 30, waterY + k * 8);
-    cairo_curve_to(cr, cx - k * 40, waterY + k * 6, cx - k * 46, waterY - k * 4, cx - k * 50, waterY - k * 18);
+    cairo_curve_to(cr, cx - k * 40, waterY + k * 6, cx - k * 46, waterY - k * 4, cx - k * 50,
+                   waterY - k * 18);
     cairo_close_path(cr);
     c.setVerticalGradient(waterY - k * 18, Rgba::hex(0xc07a3a), waterY + k * 8, Rgba::hex(0x7a4218));
     c.fillAndOutline(kInk, 3);
@@ -197,4 +206,4 @@ void drawBoat(Canvas& c, double cx, double waterY, double w) {
     cairo_stroke(cr);
 }
 
-}  // namespace ui
+} // namespace ui

@@ -18,4 +18,4 @@ void drawCloud(Canvas& c, double cx, double cy, double w, double alpha = 1.0);
 // The sailing boat: hull waterline at waterY, hull centred on cx, `w` wide.
 void drawBoat(Canvas& c, double cx, double waterY, double w);
 
-}  // namespace ui
+} // namespace ui

@@ -19,7 +19,9 @@ namespace {
 constexpr int kPanelW = 510, kPanelH = 372;
 constexpr int kItemW = 400, kItemH = 200;
 
-void save(AssetSink& sink, const std::string& path, const Canvas& c) { sink.savePng(path, c.surface()); }
+void save(AssetSink& sink, const std::string& path, const Canvas& c) {
+    sink.savePng(path, c.surface());
+}
 
 Canvas shopPanel() {
     Canvas c(kPanelW, kPanelH);
@@ -87,7 +89,8 @@ Canvas rubyPackItem() {
     c.setVerticalGradient(80, Rgba::hex(0xc08a4a), 176, Rgba::hex(0x7a4a1a));
     c.fillAndOutline(kInk, 3);
     const double gems[][3] = {{80, 76, 34}, {110, 62, 40}, {140, 76, 34}, {96, 92, 30}, {126, 94, 30}};
-    for (auto& g : gems) drawRuby(c, g[0], g[1], g[2]);
+    for (auto& g : gems)
+        drawRuby(c, g[0], g[1], g[2]);
     cairo_new_path(cr);
     c.roundedRect(62, 96, 96, 12, 6);
     c.setColor(kGold);
@@ -176,7 +179,7 @@ void writeCountdownSheet(AssetSink& sink) {
     sheet.write(sink, "shop/reLifeNumF.plist", "shop/reLifeNumF.png");
 }
 
-}  // namespace
+} // namespace
 
 void drawShopArt(AssetSink& sink) {
     save(sink, "shop/bg.png", shopPanel());
@@ -187,20 +190,31 @@ void drawShopArt(AssetSink& sink) {
         const char* text;
     };
     const Title titles[] = {
-        {"shop/title_huoli.png", "ROCKETS"},        {"shop/title_kuangbao.png", "DASHES"},
-        {"shop/title_hero2.png", "NEW HERO"},       {"shop/title_hero3.png", "NEW HERO"},
-        {"shop/title_car1.png", "CITY CAR"},        {"shop/title_shatanche.png", "BEACH BUGGY"},
-        {"shop/title_zhuangjiache.png", "ARMOURED CAR"}, {"shop/title_ruby5000.png", "RUBY PACK"},
-        {"shop/title_close.png", "LEAVE GAME?"},    {"shop/title_less.png", "NEED RUBIES"},
+        {"shop/title_huoli.png", "ROCKETS"},
+        {"shop/title_kuangbao.png", "DASHES"},
+        {"shop/title_hero2.png", "NEW HERO"},
+        {"shop/title_hero3.png", "NEW HERO"},
+        {"shop/title_car1.png", "CITY CAR"},
+        {"shop/title_shatanche.png", "BEACH BUGGY"},
+        {"shop/title_zhuangjiache.png", "ARMOURED CAR"},
+        {"shop/title_ruby5000.png", "RUBY PACK"},
+        {"shop/title_close.png", "LEAVE GAME?"},
+        {"shop/title_less.png", "NEED RUBIES"},
     };
-    for (const Title& t : titles) save(sink, t.path, textPicture(250, 40, t.text, kWhite));
+    for (const Title& t : titles)
+        save(sink, t.path, textPicture(250, 40, t.text, kWhite));
     save(sink, "shop/item_huoli.png", rocketsItem());
     save(sink, "shop/item_kuangbao.png", dashesItem());
-    save(sink, "shop/item_hero2.png", heroItem(2, "LILY", {"Light on her feet:", "opens every run", "with a 7 s dash."}));
-    save(sink, "shop/item_hero3.png", heroItem(3, "BRUNO", {"30 life points,", "smashes obstacles,", "10 s opening dash."}));
-    save(sink, "shop/item_car1.png", carItem(1, "CITY CAR", {"Ride it and it", "takes the hits", "for you."}));
-    save(sink, "shop/item_shatanche.png", carItem(2, "BUGGY", {"Big soft tyres", "and more health", "than the city car."}));
-    save(sink, "shop/item_zhuangjiache.png", carItem(3, "ARMOURED", {"The toughest ride:", "plated all round,", "hard to break."}));
+    save(sink, "shop/item_hero2.png",
+         heroItem(2, "LILY", {"Light on her feet:", "opens every run", "with a 7 s dash."}));
+    save(sink, "shop/item_hero3.png",
+         heroItem(3, "BRUNO", {"30 life points,", "smashes obstacles,", "10 s opening dash."}));
+    save(sink, "shop/item_car1.png",
+         carItem(1, "CITY CAR", {"Ride it and it", "takes the hits", "for you."}));
+    save(sink, "shop/item_shatanche.png",
+         carItem(2, "BUGGY", {"Big soft tyres", "and more health", "than the city car."}));
+    save(sink, "shop/item_zhuangjiache.png",
+         carItem(3, "ARMOURED", {"The toughest ride:", "plated all round,", "hard to break."}));
     save(sink, "shop/item_ruby5000.png", rubyPackItem());
     save(sink, "shop/item_remakeCar2.png", repairItem());
     save(sink, "shop/item_close.png", leaveItem());
@@ -210,4 +224,4 @@ void drawShopArt(AssetSink& sink) {
     writeCountdownSheet(sink);
 }
 
-}  // namespace ui
+} // namespace ui

@@ -58,8 +58,7 @@ void label(Canvas& c, const std::string& s, double cx, double cy, double size, d
            const Rgba& fill, const Rgba& outline, double outlineWidth) {
     const double fitted = c.fitTextSize(s, maxWidth - 2 * outlineWidth, size);
     const double shadow = std::max(1.0, fitted * 0.06);
-    c.text(s, cx + shadow * 0.5, cy + shadow, fitted, Rgba{0, 0, 0, 0.35}, Rgba{0, 0, 0, 0.35},
-           outlineWidth);
+    c.text(s, cx + shadow * 0.5, cy + shadow, fitted, Rgba{0, 0, 0, 0.35}, Rgba{0, 0, 0, 0.35}, outlineWidth);
     c.text(s, cx, cy, fitted, fill, outline, outlineWidth);
 }
 
@@ -70,10 +69,10 @@ void labelAligned(Canvas& c, const std::string& s, double x, double cy, double s
 }
 
 void lines(Canvas& c, const std::vector<std::string>& text, double cx, double cy, double size,
-           double lineHeight, double maxWidth, const Rgba& fill, const Rgba& outline,
-           double outlineWidth) {
+           double lineHeight, double maxWidth, const Rgba& fill, const Rgba& outline, double outlineWidth) {
     double fitted = size;
-    for (const auto& s : text) fitted = std::min(fitted, c.fitTextSize(s, maxWidth, size));
+    for (const auto& s : text)
+        fitted = std::min(fitted, c.fitTextSize(s, maxWidth, size));
     const double top = cy - lineHeight * (text.size() - 1) / 2.0;
     for (size_t i = 0; i < text.size(); ++i)
         c.text(text[i], cx, top + lineHeight * i, fitted, fill, outline, outlineWidth);
@@ -165,14 +164,18 @@ void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> point
              double k) {
     bool first = true;
     for (auto [x, y] : points) {
-        if (first) cairo_move_to(cr, cx + x * k, cy + y * k);
-        else cairo_line_to(cr, cx + x * k, cy + y * k);
+        if (first)
+            cairo_move_to(cr, cx + x * k, cy + y * k);
+        else
+            cairo_line_to(cr, cx + x * k, cy + y * k);
         first = false;
     }
     cairo_close_path(cr);
 }
 
-double outlineFor(double size) { return std::max(1.2, size * 0.06); }
+double outlineFor(double size) {
+    return std::max(1.2, size * 0.06);
+}
 
 void rays(Canvas& c, double cx, double cy, double r, int count, const Rgba& colour) {
     cairo_t* cr = c.cr();
@@ -191,4 +194,4 @@ void rays(Canvas& c, double cx, double cy, double r, int count, const Rgba& colo
     cairo_pattern_destroy(p);
 }
 
-}  // namespace ui
+} // namespace ui

@@ -62,4 +62,4 @@ double outlineFor(double size);
 // Rays of light fanning out from a centre (behind banners and prizes).
 void rays(Canvas& c, double cx, double cy, double r, int count, const Rgba& colour);
 
-}  // namespace ui
+} // namespace ui
