@@ -12,13 +12,19 @@ struct ObjectArt {
 };
 
 inline constexpr ObjectArt kObstacleArt[] = {
-    {1, "map/barrel.png", 56, 72},  {2, "map/block2.png", 64, 64},     {3, "map/crate.png", 60, 60},
-    {4, "map/block1.png", 56, 40},  {5, "map/chainball.png", 50, 150}, // chain hanging from the top edge,
-                                                                       // ball at the bottom
-    {6, "boltback.png", 40, 180}, // sheet frame of map/rockDian; vertical bolt
-    {16, "spirit_1.png", 60, 70}, // sheet frame of map/spitieF
-    {17, "map/icicle.png", 44, 96}, {18, "map/snowball.png", 72, 72},  {20, "map/crab.png", 72, 52},
-    {21, "map/turtle.png", 84, 56}, {22, "map/octopus.png", 72, 84},
+    {1, "map/barrel.png", 56, 72},
+    {2, "map/block2.png", 64, 64},
+    {3, "map/crate.png", 60, 60},
+    {4, "map/block1.png", 56, 40},
+    {5, "map/chainball.png", 50, 150}, // chain hanging from the top edge,
+                                       // ball at the bottom
+    {6, "boltback.png", 40, 180},      // sheet frame of map/rockDian; vertical bolt
+    {16, "spirit_1.png", 60, 70},      // sheet frame of map/spitieF
+    {17, "map/icicle.png", 44, 96},
+    {18, "map/snowball.png", 72, 72},
+    {20, "map/crab.png", 72, 52},
+    {21, "map/turtle.png", 84, 56},
+    {22, "map/octopus.png", 72, 84},
 };
 
 inline constexpr ObjectArt kAnimalArt[] = {
