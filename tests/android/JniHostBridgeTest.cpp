@@ -5,8 +5,7 @@
 
 #include "JavaStatics.h"
 #include "TestJvm.h"
-#include "engine/host/HostBridge.h"
-#include "engine/host/Services.h"
+#include "game/app/CallJava.h"
 #include "platform/android/jni/JniHostBridge.h"
 
 namespace {
@@ -48,16 +47,16 @@ TEST(HostClassPresent, ShowAdAfterTheActivityLeftShowsNothing) {
     EXPECT_EQ(java_statics::readInt(kActivity, "shown"), 0);
 }
 
-TEST(HostClassPresent, LoadingTheLibraryInstallsTheBridgeUntilUnload) {
+TEST(HostClassPresent, TheGameReachesJavaOnceTheLibraryIsLoaded) {
     java_statics::call(kActivity, "attachShowingAtOnce");
     ASSERT_GE(JNI_OnLoad(TestJvm::vm(), nullptr), JNI_VERSION_1_6);
-    engine::Services::hostBridge().showAd();
+    game::CallJava::sharedInstace()->showAd();
+    EXPECT_FALSE(exceptionPending());
     EXPECT_EQ(java_statics::readInt(kActivity, "shown"), 1);
 
     JNI_OnUnload(TestJvm::vm(), nullptr);
-    engine::Services::hostBridge().showAd();
+    game::CallJava::sharedInstace()->showAd();
     EXPECT_EQ(java_statics::readInt(kActivity, "shown"), 1);
-    engine::Services::reset();
 }
 
 // Class path: no host class at all, or one whose showAd is not the static "()V" the game calls.
