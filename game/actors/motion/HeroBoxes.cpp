@@ -6,22 +6,22 @@ namespace {
 // Offsets from the feet and sizes of the two road-test boxes. The body sits ahead of the feet,
 // so a wall is met by the body before the feet could climb it.
 constexpr MotionRect kRoadBody{5, 30, 25, 50};
-constexpr MotionRect kRoadFeet{-7.5f, 0, 15, 15};
+constexpr MotionRect kRoadFeet{-7.5, 0, 15, 15};
 
 // A box centred on the hero's x, from a height above the point it is measured from.
 struct CentredBox {
-    float bottom;      // above the point
-    float width;       // standing, not riding
-    float carWidth;    // riding a car
-    float height;      // standing
-    float duckHeight;  // ducking
-    float carHeightBy; // the height is multiplied by this while riding
+    double bottom;      // above the point
+    double width;       // standing, not riding
+    double carWidth;    // riding a car
+    double height;      // standing
+    double duckHeight;  // ducking
+    double carHeightBy; // the height is multiplied by this while riding
 };
 
 constexpr CentredBox kObstacle{5, 5, 45, 80, 32, 1};
 constexpr CentredBox kMissile{5, 45, 45, 80, 32, 1};
-constexpr CentredBox kCoin{0, 65, 97.5f, 95, 47.5f, 1.2f};
-constexpr CentredBox kAnimal{0, 75, 150, 95, 38, 1.5f};
+constexpr CentredBox kCoin{0, 65, 97.5, 95, 47.5, 1.2};
+constexpr CentredBox kAnimal{0, 75, 150, 95, 38, 1.5};
 
 constexpr MotionPoint kCoinPickupOffset{10, 5};
 
@@ -30,8 +30,8 @@ MotionRect place(const MotionRect& offset, MotionPoint feet) {
 }
 
 MotionRect centred(const CentredBox& box, MotionPoint at, bool ducking, bool inCar) {
-    const float width = inCar ? box.carWidth : box.width;
-    float height = ducking ? box.duckHeight : box.height;
+    const double width = inCar ? box.carWidth : box.width;
+    double height = ducking ? box.duckHeight : box.height;
     if (inCar)
         height *= box.carHeightBy;
     return {at.x - width / 2, at.y + box.bottom, width, height};

@@ -4,8 +4,8 @@
 
 namespace game {
 
-MotionStep stepHeroMotion(const HeroMotion& hero, float dt, std::span<const RoadGroup> roads, bool duckHeld,
-                          float homeX) {
+MotionStep stepHeroMotion(const HeroMotion& hero, double dt, std::span<const RoadGroup> roads, bool duckHeld,
+                          double homeX) {
     dt = std::min(dt, kLongestFrame);
     MotionStep step{hero, RoadContact::None};
     HeroMotion& next = step.hero;

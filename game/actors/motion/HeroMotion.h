@@ -32,8 +32,8 @@ struct MotionStep {
 // of at most kFallCapPerFrame, the road test, the walk back to `homeX` while on its feet, and on
 // a road top the landing: the velocity stops, a hero in the air runs again, and the duck area
 // switches between running and ducking.
-MotionStep stepHeroMotion(const HeroMotion& hero, float dt, std::span<const RoadGroup> roads, bool duckHeld,
-                          float homeX = kHeroHomeX);
+MotionStep stepHeroMotion(const HeroMotion& hero, double dt, std::span<const RoadGroup> roads, bool duckHeld,
+                          double homeX = kHeroHomeX);
 
 // The state a hero takes on a road top, from the state it had and the duck area.
 HeroState stateOnLanding(HeroState state, bool duckHeld);

@@ -7,27 +7,27 @@
 namespace game {
 
 struct MotionPoint {
-    float x = 0;
-    float y = 0;
+    double x = 0;
+    double y = 0;
 };
 
 struct MotionRect {
-    float x = 0; // lower-left corner
-    float y = 0;
-    float w = 0;
-    float h = 0;
+    double x = 0; // lower-left corner
+    double y = 0;
+    double w = 0;
+    double h = 0;
 
-    constexpr float right() const { return x + w; }
-    constexpr float top() const { return y + h; }
+    constexpr double right() const { return x + w; }
+    constexpr double top() const { return y + h; }
 };
 
 // The overlap of two rectangles, or nothing when they are apart. Rectangles that only touch do
 // overlap, with a width or height of 0: a hero whose feet rest exactly on a road top stands on it.
 inline std::optional<MotionRect> overlapOf(const MotionRect& a, const MotionRect& b) {
-    const float left = std::max(a.x, b.x);
-    const float bottom = std::max(a.y, b.y);
-    const float width = std::min(a.right(), b.right()) - left;
-    const float height = std::min(a.top(), b.top()) - bottom;
+    const double left = std::max(a.x, b.x);
+    const double bottom = std::max(a.y, b.y);
+    const double width = std::min(a.right(), b.right()) - left;
+    const double height = std::min(a.top(), b.top()) - bottom;
     if (width < 0 || height < 0)
         return std::nullopt;
     return MotionRect{left, bottom, width, height};

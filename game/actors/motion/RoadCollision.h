@@ -19,8 +19,8 @@ enum class RoadContact : int {
 // the piece's origin lies in the hero's coordinates (it moves as the world scrolls).
 struct RoadGroup {
     std::span<const MotionRect> roads;
-    float offsetX = 0;
-    float offsetY = 0;
+    double offsetX = 0;
+    double offsetY = 0;
     bool feetOnly = false; // only the feet are tested: the bonus stage's road never pushes back
 };
 

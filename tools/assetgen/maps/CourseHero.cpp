@@ -27,7 +27,7 @@ void gatherRoads(const Course& course, double scroll, const game::MotionPoint& f
     std::sort(near.index.begin(), near.index.begin() + near.count);
     for (int k = 0; k < near.count; ++k) {
         const Box& road = course.roads[near.index[k]].box;
-        near.onScreen[k] = {float(road.x - scroll), float(road.y), float(road.w), float(road.h)};
+        near.onScreen[k] = {road.x - scroll, road.y, road.w, road.h};
     }
 }
 
@@ -39,7 +39,7 @@ game::RoadContact stepHero(Hero& hero, const Course& course, double scroll, doub
     NearRoads near;
     gatherRoads(course, scroll, hero.motion.position, near);
     const game::RoadGroup group{std::span<const game::MotionRect>(near.onScreen.data(), size_t(near.count))};
-    const game::MotionStep step = game::stepHeroMotion(hero.motion, float(dt), {&group, 1}, hero.duckHeld);
+    const game::MotionStep step = game::stepHeroMotion(hero.motion, dt, {&group, 1}, hero.duckHeld);
     hero.motion = step.hero;
     hero.grounded = step.contact == game::RoadContact::Standing;
     return step.contact;

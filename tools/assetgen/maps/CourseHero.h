@@ -10,7 +10,7 @@ inline constexpr double kFrame = 1.0 / 60.0; // the hosts step the game 60 times
 inline constexpr double kScrollStep = game::kWorldScrollSpeed * kFrame;
 
 struct Hero {
-    game::HeroMotion motion{{game::kHeroHomeX, float(kJoinHeight)}, {}, game::HeroState::Running};
+    game::HeroMotion motion{{game::kHeroHomeX, double(kJoinHeight)}, {}, game::HeroState::Running};
     bool duckHeld = false; // a finger holds the duck area
     bool grounded = true;  // the last road test stood the hero on a road
 };
