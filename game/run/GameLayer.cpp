@@ -24,6 +24,7 @@
 #include "game/app/CallJava.h"
 #include "game/core/AppManager.h"
 #include "game/run/Pause.h"
+#include "game/run/RunResults.h"
 
 namespace game {
 namespace {
@@ -80,6 +81,10 @@ constexpr int kStartMaps[6] = {104, 103, 10, 6, 5, 3};
 constexpr const char* kRunMusic[2] = {"sound/game1.mp3", "sound/game2.mp3"};
 constexpr const char* kMenuMusic = "sound/bg.mp3";
 
+engine::Vec2 toVec2(const MotionPoint& point) {
+    return engine::Vec2(static_cast<float>(point.x), static_cast<float>(point.y));
+}
+
 } // namespace
 
 GameLayer* GameLayer::create() { return engine::createAutoreleased<GameLayer>(); }
@@ -126,7 +131,7 @@ void GameLayer::loading(engine::Node*) {
 void GameLayer::initData() {
     const AppManager& profile = *AppManager::sharedInstance();
     _heroX = static_cast<int>(kHeroHomeX);
-    _gravity = engine::Vec2(0.0f, -kGravity);
+    _gravity = engine::Vec2(0.0f, -static_cast<float>(kGravity));
     _velocity = engine::Vec2(0.0f, 0.0f);
     _moshi = profile._nowMoshi;
     _levNum = profile._nowLevNum;
@@ -137,6 +142,8 @@ void GameLayer::initData() {
             _levMapNum = level.mapCount;
             std::copy(std::begin(level.maps), std::begin(level.maps) + level.mapCount, _levMaps);
         }
+        // The count runs down from the whole level, so the metres run start at 0.
+        _runMi = _levMapNum * kMetresPerMap;
         return;
     }
     _theme = static_cast<int>(engine::random01() * 2.999f + 1.0f);
@@ -180,7 +187,7 @@ void GameLayer::createPerBg(int layer, int speed) {
 
 void GameLayer::loadingOver(engine::Node*) {
     const float w = _map1->getContentSize().width;
-    const float d = w / kWorldScrollSpeed;
+    const float d = w / static_cast<float>(kWorldScrollSpeed);
     _world->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::MoveBy::create(d, engine::Vec2(-w, 0.0f)),
         engine::CallFuncN::create([this](engine::Node* node) { createNewMap_1(node); }),
@@ -215,7 +222,7 @@ void GameLayer::update(float dt) {
     if (_hero == nullptr) {
         return;
     }
-    dt = std::min(dt, kLongestFrame);
+    dt = std::min(dt, static_cast<float>(kLongestFrame));
     _frameCount = _frameCount > kFrameCountWrap ? 0 : _frameCount + 1;
     if (_frameCount % kMetreEveryFrames == 0) {
         updateMi();
@@ -248,9 +255,9 @@ void GameLayer::moveHero(float dt) {
     const HeroMotion before{{at.x, at.y}, {_velocity.x, _velocity.y}, static_cast<HeroState>(_hero->_state)};
     const std::vector<RoadGroup> roads = roadGroups();
     const MotionStep step = stepHeroMotion(before, dt, roads, _duckHeld, static_cast<float>(_heroX));
-    _nextPos = engine::Vec2(step.hero.position.x, step.hero.position.y);
+    _nextPos = toVec2(step.hero.position);
     _hero->setPosition(_nextPos);
-    _velocity = engine::Vec2(step.hero.velocity.x, step.hero.velocity.y);
+    _velocity = toVec2(step.hero.velocity);
     if (step.contact != RoadContact::Standing || step.hero.state == before.state) {
         return;
     }
@@ -308,11 +315,11 @@ void GameLayer::onEvent_Hero(const Event& event, const EventResult*) {
 }
 
 bool GameLayer::groundUnderProbe() const {
-    const MotionPoint probe{static_cast<float>(_heroX) + kProbeAheadOfHome, kProbeHeight};
+    const MotionPoint probe{_heroX + kProbeAheadOfHome, kProbeHeight};
     for (const RoadGroup& group : roadGroups()) {
         for (const MotionRect& road : group.roads) {
-            const float x = road.x + group.offsetX;
-            const float y = road.y + group.offsetY;
+            const double x = road.x + group.offsetX;
+            const double y = road.y + group.offsetY;
             if (probe.x >= x && probe.x <= x + road.w && probe.y >= y && probe.y <= y + road.h) {
                 return true;
             }
@@ -350,7 +357,7 @@ void GameLayer::showLPause() {
     if (_inJiangLi || _paused) {
         return;
     }
-    CallJava::showAd();
+    CallJava::sharedInstace()->showAd();
     tunPauseLayer(this);
     Pause* dialog = Pause::createTun(0);
     if (dialog == nullptr) {

@@ -12,16 +12,18 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
+#include "engine/runtime/EventListenerTouchAllAtOnce.h"
 #include "engine/scene/Layer.h"
 #include "game/core/EventSender.h"
 #include "game/actors/motion/MotionGeometry.h"
 #include "game/actors/motion/RoadCollision.h"
+#include "game/app/ScreenIds.h"
 #include "game/core/IEventListener.h"
 
 namespace engine {
 class Event;
-class EventListenerTouchAllAtOnce;
 class LabelAtlas;
+class TMXLayer;
 class MenuItemSprite;
 class ProgressTimer;
 class TMXTiledMap;
@@ -36,8 +38,6 @@ class Szhangai;
 
 class GameLayer : public engine::Layer, public EventSender, public IEventListener {
   public:
-    /// The node tag the root layer gives the run layer.
-    static constexpr int kTag = 789;
     /// The run layer's own action: the screen shake.
     static constexpr int kShakeAction = 102;
     /// The hero's action that floats it up and down during a dash.
@@ -46,8 +46,10 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     static constexpr int kDashOverCode = 101;
     /// The mode ids.
     static constexpr int kClassic = 1;
-    static constexpr int kCourse = 2;
+    static constexpr int kCourse = kCourseMode;
     static constexpr int kSpeed = 3;
+    /// Four pieces of 1400 units at 20 units a metre: the metres of one course map.
+    static constexpr int kMetresPerMap = 280;
     /// Where things sit on the run layer, back to front.
     static constexpr int kZLoading = -9;
     static constexpr int kZBackground = -1;
@@ -151,14 +153,22 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     void gotoJiangLi();
     void makeFeiDanWarning(float x, float y);
     void showBoss();
+    /// Pauses the run and opens the offer of kind; its answer comes to onEvent_LShop.
+    void showLShop(int kind);
 
     // Level goals and the end of a run.
     void createLevRWitem();
     void updateLevRw(int kind);
     int getRwStart();
     void showWinTXT();
+    void showWinTxtOver(engine::Node* node);
     /// Opens the results; null when the run is paused.
     engine::Node* showJieSuan(bool win);
+    /// Hands the results of a classic or speed run, or of a course level, to an opened results screen.
+    static void setResultsMi(engine::Node* results, int metres, int gold);
+    static void setResultsLevData(engine::Node* results, int stars, int metres, int levelRubies, int goalRubies);
+    /// The distance the missions are told about: the metres actually run, in every mode.
+    int missionMetres() const;
 
     /// The run's state for the host's dumps ("run"): mode, theme, score, hero and so on.
     nlohmann::json stateReport() const;
@@ -178,6 +188,13 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     float modeTimeScale() const;
     /// True when the road probe under the hero's home finds ground in either piece.
     bool groundUnderProbe() const;
+    /// Where the hero's feet are, and whether it ducks, for the hit boxes.
+    MotionPoint heroFeet() const;
+    bool heroDucking() const;
+    /// The piece's coin layer, or null.
+    static engine::TMXLayer* coinLayer(engine::TMXTiledMap* piece);
+    /// The coin column under a point of the piece, or -1 when the point is outside the piece.
+    static int coinColumn(engine::TMXTiledMap* piece, const engine::Vec2& pointInPiece);
     /// Gravity, the fall cap, the roads and landing for one frame, by the hero's motion rules.
     void moveHero(float dt);
     /// The end-of-run test of the per-frame update.
@@ -231,6 +248,8 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     engine::LabelAtlas* _huoJianDanLabel = nullptr; // rockets left, on the rocket button
     engine::LabelAtlas* _chongCiLabel = nullptr;    // dashes left, on the dash button
     engine::MenuItemSprite* _pauseItem = nullptr;
+    int _levRwPro1 = 0;              // course: progress of the level's first goal
+    int _levRwPro2 = 0;              // and of its second
     std::vector<MotionRect> _roads1; // the road rectangles of the piece in slot 1, in its space
     std::vector<MotionRect> _roads2; // and of the piece in slot 2
 };

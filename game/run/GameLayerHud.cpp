@@ -187,7 +187,7 @@ void GameLayer::createTouch() {
     };
     engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
     _touchListener = listener;
-    engine::log("-----------LGame::createTouch");
+    engine::log(engine::LogLevel::Debug, "-----------LGame::createTouch");
 }
 
 void GameLayer::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event*) {
