@@ -18,7 +18,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->getView().setDesignResolutionSize(kDesignWidth, kDesignHeight);
     director->setDisplayStats(false);
     director->setAnimationInterval(kFrameInterval);
-    engine::Scene* scene = ManagerScene::scene();
+    engine::Scene* scene = ManagerScene::scene(_startRun);
     if (scene == nullptr)
         return false;
     director->runWithScene(scene);
