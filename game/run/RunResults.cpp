@@ -12,7 +12,7 @@ namespace {
 constexpr std::uint8_t kShadeAlpha = 160;
 
 engine::LabelAtlas* addCount(engine::Node* panel, const engine::Vec2& at) {
-    engine::LabelAtlas* count = engine::LabelAtlas::create("0", "jiesuan/labFenBig.png", 30, 40, '0');
+    engine::LabelAtlas* count = engine::LabelAtlas::create("0", "jiesuan/labFenBig.png", 34, 50, '0');
     count->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     count->setPosition(at);
     panel->addChild(count);
