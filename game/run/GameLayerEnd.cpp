@@ -23,7 +23,8 @@ struct LevelGoals {
     int kind1;
     int kind2;
 };
-constexpr LevelGoals kLevelGoals[] = {{9, 0}, {0, 0}, {12, 0}, {7, 8}, {0, 0}, {12, 0}, {0, 0}, {11, 0}, {0, 0}};
+constexpr LevelGoals kLevelGoals[] = {{9, 0},  {0, 0}, {12, 0}, {7, 8}, {0, 0},
+                                      {12, 0}, {0, 0}, {11, 0}, {0, 0}};
 
 // One-off mission reports at the end of a run.
 constexpr int kClassicRunReport = 0;
@@ -82,11 +83,10 @@ void GameLayer::showWinTXT() {
     engine::Sprite* banner = engine::Sprite::create("game/txtWin.png");
     banner->setPosition(400.0f, 240.0f);
     addChild(banner, kZEffect);
-    banner->runAction(engine::Sequence::create(engine::DelayTime::create(kWinBannerSeconds),
-                                               engine::CallFuncN::create([this](engine::Node* node) {
-                                                   showWinTxtOver(node);
-                                               }),
-                                               engine::RemoveSelf::create()));
+    banner->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kWinBannerSeconds),
+        engine::CallFuncN::create([this](engine::Node* node) { showWinTxtOver(node); }),
+        engine::RemoveSelf::create()));
 }
 
 void GameLayer::showWinTxtOver(engine::Node*) {

@@ -16,15 +16,9 @@ nlohmann::json heroReport(const Hero* hero) {
         return nullptr;
     }
     return {
-        {"id", hero->_heroId},
-        {"state", hero->_state},
-        {"x", hero->getPositionX()},
-        {"y", hero->getPositionY()},
-        {"life", hero->_life},
-        {"car", hero->getCarId()},
-        {"dashing", hero->_inChongCi},
-        {"magnet", hero->_inCishi},
-        {"guarded", hero->_hurtGuard},
+        {"id", hero->_heroId},         {"state", hero->_state},    {"x", hero->getPositionX()},
+        {"y", hero->getPositionY()},   {"life", hero->_life},      {"car", hero->getCarId()},
+        {"dashing", hero->_inChongCi}, {"magnet", hero->_inCishi}, {"guarded", hero->_hurtGuard},
     };
 }
 
@@ -46,7 +40,8 @@ nlohmann::json GameLayer::stateReport() const {
         {"over", _runOver},
         {"paused", _paused},
         {"bonus", _inJiangLi},
-        {"boss", nullptr},
+        {"boss",
+         _inBoss ? nlohmann::json{{"life", _bossLife}, {"rage", _bossKuangNu}} : nlohmann::json(nullptr)},
         {"goals", goals},
         {"hero", heroReport(_hero)},
     };
