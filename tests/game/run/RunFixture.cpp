@@ -6,11 +6,19 @@
 #include "game/actors/Hero.h"
 #include "game/actors/Seater.h"
 #include "game/actors/Szhangai.h"
+#include "game/app/CallJava.h"
 #include "game/app/ManagerScene.h"
 #include "game/core/AppManager.h"
 #include "game/run/GameLayer.h"
 
 namespace gametest {
+
+void RunFixture::SetUp() {
+    // The host bridge is made at its first use and lives as long as the process, so it is made
+    // before the fixture counts what is alive.
+    game::CallJava::sharedInstace();
+    GameFixture::SetUp();
+}
 
 game::GameLayer* RunFixture::enterRun(const RunChoice& choice) {
     boot();

@@ -27,6 +27,8 @@ struct RunChoice {
 
 class RunFixture : public GameFixture {
   protected:
+    void SetUp() override;
+
     /// Boots, chooses, switches to a new run and steps until the run layer exists.
     game::GameLayer* enterRun(const RunChoice& choice = {});
     /// enterRun, then steps until the run has started (scrolling, update, opening dash).
