@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Edges, RunLostTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Game seconds as frames at the dash's time scale of 2.
-int dashFrames(double seconds) { return static_cast<int>(seconds * 30.0 + 0.5); }
+int dashFrames(double seconds) {
+    return static_cast<int>(seconds * 30.0 + 0.5);
+}
 
 TEST_F(RunMotionTest, ADashOverAGapIsFollowedByRescueDashesUntilTheProbeFindsARoad) {
     game::GameLayer* layer = startRun();
