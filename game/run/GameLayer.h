@@ -181,6 +181,10 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     const std::vector<engine::RefPtr<Szhangai>>& rocks() const { return _rocks; }
     const std::vector<engine::RefPtr<Seater>>& eaters() const { return _eaters; }
 
+    /// The piece's coin layer, or null.
+    static engine::TMXLayer* coinLayer(engine::TMXTiledMap* piece);
+    /// The coin column under a point of the piece, or -1 when the point is outside the piece.
+    static int coinColumn(engine::TMXTiledMap* piece, const engine::Vec2& pointInPiece);
     /// The hero takes off into a dash of `seconds`: lifted to y 300 in 0.2 s, then floating,
     /// the whole game running twice as fast.
     void startDash(float seconds);
@@ -193,10 +197,6 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     /// Where the hero's feet are, and whether it ducks, for the hit boxes.
     MotionPoint heroFeet() const;
     bool heroDucking() const;
-    /// The piece's coin layer, or null.
-    static engine::TMXLayer* coinLayer(engine::TMXTiledMap* piece);
-    /// The coin column under a point of the piece, or -1 when the point is outside the piece.
-    static int coinColumn(engine::TMXTiledMap* piece, const engine::Vec2& pointInPiece);
     /// Gravity, the fall cap, the roads and landing for one frame, by the hero's motion rules.
     void moveHero(float dt);
     /// The end-of-run test of the per-frame update.
