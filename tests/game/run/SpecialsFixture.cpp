@@ -31,7 +31,10 @@ void SpecialsFixture::pressDash() {
 }
 
 std::vector<engine::Sprite*> SpecialsFixture::showingFrame(const std::string& frame) const {
-    const engine::SpriteFrame* wanted = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+    return showingFrame(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame));
+}
+
+std::vector<engine::Sprite*> SpecialsFixture::showingFrame(const engine::SpriteFrame* wanted) const {
     std::vector<engine::Sprite*> found;
     for (engine::Node* child : run()->getChildren()) {
         auto* sprite = dynamic_cast<engine::Sprite*>(child);

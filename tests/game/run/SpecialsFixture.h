@@ -10,7 +10,8 @@
 
 namespace engine {
 class Sprite;
-}
+class SpriteFrame;
+} // namespace engine
 
 namespace gametest {
 
@@ -30,6 +31,7 @@ class SpecialsFixture : public RunFixture {
 
     /// The run layer's direct children that are sprites showing the sheet frame / the picture file.
     std::vector<engine::Sprite*> showingFrame(const std::string& frame) const;
+    std::vector<engine::Sprite*> showingFrame(const engine::SpriteFrame* frame) const;
     std::vector<engine::Sprite*> showingPicture(const std::string& path) const;
 
     /// Game time so far (each frame's step times the time scale).
