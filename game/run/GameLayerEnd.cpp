@@ -34,7 +34,13 @@ constexpr int kBossLevelWonReport = 7;
 
 } // namespace
 
-void GameLayer::createLevRWitem() {}
+void GameLayer::createLevRWitem() {
+    if (_moshi != kCourse || _levNum < 1 || _levNum > kLastLevel) {
+        return;
+    }
+    _levRwNum1 = kLevelGoals[_levNum - 1].target1;
+    _levRwNum2 = kLevelGoals[_levNum - 1].target2;
+}
 
 void GameLayer::updateLevRw(int kind) {
     AppManager& profile = *AppManager::sharedInstance();
