@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "engine/assets/ArmatureDataManager.h"
 #include "engine/assets/FileUtils.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/FixedStep.h"
+#include "engine/runtime/ResetAll.h"
 #include "engine/scene/Armature.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -29,29 +29,16 @@
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kStep = engine::kFixedStep;
 
 class DemoSceneTest : public testing::Test {
   protected:
-    void SetUp() override {
-        previousRoot = engine::FileUtils::getInstance()->getAssetRoot();
-        useAssets(RUNNER_ASSET_DIR);
-    }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        forgetCaches();
-        engine::FileUtils::getInstance()->setAssetRoot(previousRoot);
-    }
+    void SetUp() override { useAssets(RUNNER_ASSET_DIR); }
+    void TearDown() override { engine::resetAll(); }
 
     void useAssets(const std::string& root) {
-        engine::Director::getInstance()->reset();
-        forgetCaches();
+        engine::resetAll();
         engine::FileUtils::getInstance()->setAssetRoot(root);
-    }
-    static void forgetCaches() {
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::ArmatureDataManager::getInstance()->removeAll();
-        engine::TextureCache::getInstance()->removeAllTextures();
     }
     // A fresh demo running in the director, from a fixed seed.
     desktop::DemoScene* start() {
@@ -67,8 +54,6 @@ class DemoSceneTest : public testing::Test {
         for (int i = 0; i < frames; ++i)
             engine::Director::getInstance()->step(kStep, false);
     }
-
-    std::string previousRoot;
 };
 
 // What ten seconds of the demo must show, whatever the asset tree holds.
