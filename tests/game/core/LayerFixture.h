@@ -2,7 +2,6 @@
 // A running scene with silent, recording audio and a fresh profile on a memory store, and a
 // finger to tap nodes with.
 
-#include "engine/assets/TextureCache.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/CoreFixture.h"
 #include "engine/host/Services.h"
@@ -14,17 +13,14 @@ namespace coretest {
 class LayerTest : public enginetest::CoreTest {
   protected:
     void SetUp() override {
+        CoreTest::SetUp();
         engine::Services::setStore(&store);
         engine::Services::setAudio(&audio);
         game::AppManager::reload();
-        CoreTest::SetUp();
     }
     void TearDown() override {
-        // Pictures that were asked for stay cached; they are no leak of the layers under test.
-        engine::TextureCache::getInstance()->removeAllTextures();
         CoreTest::TearDown();
         game::AppManager::reload();
-        engine::Services::reset();
     }
 
     /// A finger down and up at a point of the screen, then one frame.

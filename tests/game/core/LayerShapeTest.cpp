@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LayerFixture.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/RefPtr.h"
 #include "game/core/DialogLayer.h"
 #include "game/core/ImageButton.h"
