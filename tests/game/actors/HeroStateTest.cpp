@@ -13,6 +13,7 @@ namespace actortest {
 namespace {
 
 using game::Hero;
+using HeroStartTest = ActorTest;
 
 struct HeroLook {
     int heroId;
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(EachHero, HeroStateTest, ::testing::ValuesIn(kLooks),
                              return "Hero" + std::to_string(info.param.heroId);
                          });
 
-TEST_F(ActorTest, AnUnknownHeroJumpsWithHero3sFrames) {
+TEST_F(HeroStartTest, AnUnknownHeroJumpsWithHero3sFrames) {
     profile()->_nowHeroID = 4;
     Hero* hero = Hero::createTun();
     scene->addChild(hero);
@@ -156,7 +157,7 @@ TEST_F(ActorTest, AnUnknownHeroJumpsWithHero3sFrames) {
     EXPECT_TRUE(showsFrame(hero->getBody(), "hero3jump_1.png"));
 }
 
-TEST_F(ActorTest, AnimationCallsBeforeTheBodyExistDoNothing) {
+TEST_F(HeroStartTest, AnimationCallsBeforeTheBodyExistDoNothing) {
     Hero* hero = Hero::create();
     scene->addChild(hero);
     hero->playJump(1);
