@@ -55,10 +55,10 @@ void ActorTest::TearDown() {
     game::AppManager::reload();
 }
 
-void ActorTest::stepSeconds(float seconds) {
-    const int frames = static_cast<int>(std::lround(seconds / kFrame));
+void ActorTest::stepSeconds(float seconds, float dt) {
+    const int frames = static_cast<int>(std::lround(seconds / dt));
     for (int i = 0; i < frames; ++i)
-        director->step(kFrame, false);
+        director->step(dt, false);
 }
 
 int ActorTest::effectPlays(const std::string& path) const {

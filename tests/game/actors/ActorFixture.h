@@ -29,8 +29,8 @@ class ActorTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Steps whole frames of 1/60 s until `seconds` of game time have passed.
-    void stepSeconds(float seconds);
+    // Steps whole frames of `dt` until `seconds` of game time have passed.
+    void stepSeconds(float seconds, float dt = kFrame);
     // How many times the effect at `path` was played.
     int effectPlays(const std::string& path) const;
     // True if the sprite shows the cached frame of that name.
