@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/assets/ArmatureDataManager.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
@@ -10,6 +9,7 @@
 #include "engine/base/Ref.h"
 #include "engine/host/Services.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/ResetAll.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/actors/Hero.h"
@@ -22,18 +22,11 @@ namespace {
 constexpr const char* kSheets[] = {"hero/hero1F", "hero/hero2F",  "hero/hero3F", "hero/liaojiF",
                                    "hero/ccGF",   "map/rockDian", "map/spitieF", "car/carQi"};
 
-void purgeCaches() {
-    engine::ArmatureDataManager::getInstance()->removeAll();
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    engine::TextureCache::getInstance()->removeAllTextures();
-}
-
 } // namespace
 
 void ActorTest::SetUp() {
+    engine::resetAll();
     director = engine::Director::getInstance();
-    director->reset();
-    purgeCaches();
     engine::seedRandom(1);
     engine::Services::setStore(&store);
     engine::Services::setAudio(&audio);
@@ -48,10 +41,8 @@ void ActorTest::SetUp() {
 }
 
 void ActorTest::TearDown() {
-    director->reset();
-    purgeCaches();
+    engine::resetAll();
     EXPECT_EQ(engine::Ref::liveObjectCount(), _baseline) << "objects outlived the test";
-    engine::Services::reset();
     game::AppManager::reload();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh director, scene, profile and silent audio over the build's generated assets, with the
+// A fresh engine, scene, profile and silent audio over the build's generated assets, with the
 // sprite sheets the actors draw from; proves at teardown that nothing was left alive.
 #include <gtest/gtest.h>
 
