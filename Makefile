@@ -18,9 +18,9 @@ build:
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-# With a display the game opens its window; without one it plays a short headless demo.
+# With a display the game opens its window; without one it plays a short headless run.
 run: build
-	./platform/desktop/run-demo.sh build/default
+	./platform/desktop/run-game.sh build/default
 
 test: format-check test-fuzz test-default test-asan
 
