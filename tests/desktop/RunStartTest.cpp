@@ -39,8 +39,9 @@ TEST(RunStartOption, ReadsTheModeAndLevelAndRefusesEverythingElse) {
             EXPECT_EQ(options->runLevel, row.level);
         } else {
             EXPECT_NE(error.find("--run"), std::string::npos) << error;
-            if (*row.value != '\0')
+            if (*row.value != '\0') {
                 EXPECT_NE(error.find("course:N"), std::string::npos) << error;
+            }
         }
     }
 }
