@@ -26,6 +26,7 @@ class LabelAtlas;
 class TMXLayer;
 class MenuItemSprite;
 class ProgressTimer;
+class Sprite;
 class TMXTiledMap;
 class Touch;
 } // namespace engine
@@ -188,6 +189,39 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     /// The hero takes off into a dash of `seconds`: lifted to y 300 in 0.2 s, then floating,
     /// the whole game running twice as fast.
     void startDash(float seconds);
+
+    // Rockets, bursts and missiles.
+    /// Rockets in a volley, the wait between two launches, and one rocket's fall.
+    static constexpr int kVolleyRockets = 11;
+    static constexpr float kVolleyGap = 0.7f;
+    static constexpr float kRocketFallSeconds = 0.5f;
+    /// Where a rocket starts its fall and where it lands if no road stops it first.
+    static constexpr engine::Vec2 kRocketStart{150.0f, 480.0f};
+    static constexpr engine::Vec2 kRocketEnd{550.0f, 0.0f};
+    /// A rocket burst destroys the obstacles whose world x lies strictly between these.
+    static constexpr float kBurstFromX = 0.0f;
+    static constexpr float kBurstToX = 750.0f;
+    /// A rocket burst's damage to a boss.
+    static constexpr int kRocketBossDamage = 3;
+    /// A dash bought with a press lasts this long.
+    static constexpr float kPressedDashSeconds = 12.0f;
+    /// The missile warning shows once the mark has scrolled this far from the piece's start.
+    static constexpr float kWarningLead = 420.0f;
+    static constexpr float kWarningSeconds = 2.8f;
+    static constexpr float kMissileSpeed = 700.0f;
+    /// Launches one rocket of the volley.
+    void showHuoJianDan(engine::Node* node);
+    /// The rocket reached the end of its fall: it bursts there.
+    void showHuoJianOver(engine::Node* node);
+    void huojiandanOver(engine::Node* node);
+    /// The rocket burst at (x, y): its picture, the boss's damage, the obstacles on screen.
+    void huojiandanBoom(float x, float y);
+    /// Damage to the boss from the run's other weapons; ignored outside a fight.
+    void hurtBoss(int points);
+    void makeFeiDan(engine::Node* line);
+    void removeFeiDan(engine::Node* missile);
+    bool _inHuoJianDan = false;            // a rocket volley is running
+    engine::Sprite* _huoJianDan = nullptr; // the rocket in flight, a child of the layer, or null
 
   private:
     /// The mode's own time scale: 1.4 in speed mode, 1.0 otherwise.

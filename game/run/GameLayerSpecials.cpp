@@ -25,16 +25,6 @@ void GameLayer::chongciFuDong(engine::Node*) {
     _hero->runAction(drift);
 }
 
-void GameLayer::menu_Callback_daodan(engine::Ref*) {}
-
-void GameLayer::menu_Callback_kuangbao(engine::Ref*) {}
-
-void GameLayer::showCarQi() {}
-
-void GameLayer::showBoom(int, float, float) {}
-
-void GameLayer::collHuoJianRoad() {}
-
 void GameLayer::collHeroBulSeed() {}
 
 void GameLayer::collBossBul() {}
@@ -45,7 +35,7 @@ void GameLayer::collChongciGoldJiangli() {}
 
 void GameLayer::gotoJiangLi() {}
 
-void GameLayer::makeFeiDanWarning(float, float) {}
+void GameLayer::hurtBoss(int) {}
 
 void GameLayer::showBoss() {
     _inBoss = true;
