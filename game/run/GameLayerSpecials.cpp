@@ -25,21 +25,11 @@ void GameLayer::chongciFuDong(engine::Node*) {
     _hero->runAction(drift);
 }
 
-void GameLayer::collHeroBulSeed() {}
-
-void GameLayer::collBossBul() {}
-
 void GameLayer::collGoldJiangli() {}
 
 void GameLayer::collChongciGoldJiangli() {}
 
 void GameLayer::gotoJiangLi() {}
-
-void GameLayer::hurtBoss(int) {}
-
-void GameLayer::showBoss() {
-    _inBoss = true;
-}
 
 void GameLayer::showLShop(int) {}
 
