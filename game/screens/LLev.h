@@ -9,7 +9,6 @@ class LLev : public ScreenLayer {
   public:
     static LLev* createTun();
     static LLev* create();
-
 };
 
 } // namespace game

@@ -9,7 +9,6 @@ class LZhuangBei : public ScreenLayer {
   public:
     static LZhuangBei* createTun();
     static LZhuangBei* create();
-
 };
 
 } // namespace game
