@@ -1,0 +1,32 @@
+#pragma once
+// The daily reward greeting the first visit of a day; reports 0 when the player takes it.
+
+#include "game/screens/PaperDialog.h"
+
+namespace game {
+
+/// What the daily reward brings, the same every day.
+struct DailyReward {
+    int rubies;
+    int rockets;
+    int dashes;
+};
+inline constexpr DailyReward kDailyReward{500, 3, 3};
+
+class LDay : public PaperDialog {
+  public:
+    /// The dialog for the day-th day of the login streak.
+    static LDay* createTun(int day);
+    static LDay* create();
+
+    void createItem() override;
+    void menu_OkCallback(engine::Ref* sender);
+
+    int getDay() const { return _day; }
+    const char* dumpName() const override { return "LDay"; }
+
+  private:
+    int _day = 1; // the streak count it greets; nothing shown depends on it
+};
+
+} // namespace game
