@@ -2,22 +2,18 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/host/Services.h"
+#include "engine/runtime/DesignSize.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/FixedStep.h"
 #include "game/app/ManagerScene.h"
 
 namespace game {
 
-namespace {
-constexpr float kDesignWidth = 800.0f;
-constexpr float kDesignHeight = 480.0f;
-constexpr float kFrameInterval = 1.0f / 60.0f;
-} // namespace
-
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
-    director->getView().setDesignResolutionSize(kDesignWidth, kDesignHeight);
+    director->getView().setDesignResolutionSize(engine::kDesignWidth, engine::kDesignHeight);
     director->setDisplayStats(false);
-    director->setAnimationInterval(kFrameInterval);
+    director->setAnimationInterval(engine::kFixedStep);
     engine::Scene* scene = ManagerScene::scene();
     if (scene == nullptr)
         return false;

@@ -36,19 +36,45 @@ constexpr const char* kArmatures[] = {
 };
 
 constexpr const char* kTextures[] = {
-    "map/barrel.png",       "map/bear-1.png",          "map/block1.png",
-    "map/block2.png",       "map/cat-1.png",           "map/cat.png",
-    "map/chainball.png",    "map/chicken-1.png",       "map/crate.png",
-    "map/goldcoin3.png",    "map/lama.png",            "map/mag.png",
-    "map/melon.png",        "map/missil.png",          "map/panda-1.png",
-    "map/panda.png",        "map/pig.png",             "map/rabbit-1.png",
-    "map/road-2.png",       "lev/labNum.png",          "bg/bg_1_1.jpg",
-    "bg/bg_1_2.png",        "bg/bg_1_3.png",           "bg/bg_1_4.png",
-    "bg/bg_2_1.jpg",        "bg/bg_2_2.png",           "bg/bg_2_3.png",
-    "bg/bg_3_1.jpg",        "bg/bg_3_2.png",           "bg/bg_3_3.png",
-    "bg/bg_3_4.png",        "bg/bg_jiangli.jpg",       "bg/bg_jiangli_road.png",
-    "bg/bg_jiangli_cloud.png", "bg/bg_jiangli_ball_1.png", "bg/bg_jiangli_ball_2.png",
-    "game/paoWarning.png",  "game/paoLine.png",        "game/E010.png",
+    "map/barrel.png",
+    "map/bear-1.png",
+    "map/block1.png",
+    "map/block2.png",
+    "map/cat-1.png",
+    "map/cat.png",
+    "map/chainball.png",
+    "map/chicken-1.png",
+    "map/crate.png",
+    "map/goldcoin3.png",
+    "map/lama.png",
+    "map/mag.png",
+    "map/melon.png",
+    "map/missil.png",
+    "map/panda-1.png",
+    "map/panda.png",
+    "map/pig.png",
+    "map/rabbit-1.png",
+    "map/road-2.png",
+    "lev/labNum.png",
+    "bg/bg_1_1.jpg",
+    "bg/bg_1_2.png",
+    "bg/bg_1_3.png",
+    "bg/bg_1_4.png",
+    "bg/bg_2_1.jpg",
+    "bg/bg_2_2.png",
+    "bg/bg_2_3.png",
+    "bg/bg_3_1.jpg",
+    "bg/bg_3_2.png",
+    "bg/bg_3_3.png",
+    "bg/bg_3_4.png",
+    "bg/bg_jiangli.jpg",
+    "bg/bg_jiangli_road.png",
+    "bg/bg_jiangli_cloud.png",
+    "bg/bg_jiangli_ball_1.png",
+    "bg/bg_jiangli_ball_2.png",
+    "game/paoWarning.png",
+    "game/paoLine.png",
+    "game/E010.png",
     "hero/heroBul.png",
 };
 
@@ -82,11 +108,11 @@ constexpr const char* kMusicTracks[] = {
 };
 
 constexpr const char* kEffects[] = {
-    "sound/button.mp3",   "sound/carLevUp.mp3",  "sound/eaterSmall.mp3", "sound/eaterBig.mp3",
-    "sound/gold.mp3",     "sound/huojiandan.mp3", "sound/feidan.mp3",    "sound/chongci.mp3",
-    "sound/warning.mp3",  "sound/jumpGirl1.mp3", "sound/jumpGirl2.mp3",  "sound/jumpBoy1.mp3",
-    "sound/jumpBoy2.mp3", "sound/hurtGirl.mp3",  "sound/hurtBoy.mp3",    "sound/cash.mp3",
-    "sound/star.mp3",     "sound/relifeNum.mp3", "sound/win.mp3",
+    "sound/button.mp3",   "sound/carLevUp.mp3",   "sound/eaterSmall.mp3", "sound/eaterBig.mp3",
+    "sound/gold.mp3",     "sound/huojiandan.mp3", "sound/feidan.mp3",     "sound/chongci.mp3",
+    "sound/warning.mp3",  "sound/jumpGirl1.mp3",  "sound/jumpGirl2.mp3",  "sound/jumpBoy1.mp3",
+    "sound/jumpBoy2.mp3", "sound/hurtGirl.mp3",   "sound/hurtBoy.mp3",    "sound/cash.mp3",
+    "sound/star.mp3",     "sound/relifeNum.mp3",  "sound/win.mp3",
 };
 
 constexpr const char* kMenuMusic = "sound/bg.mp3";
@@ -183,8 +209,9 @@ bool ManagerScene::init() {
             picture->addChild(logo);
         }
     }
-    runAction(engine::Sequence::create(engine::DelayTime::create(kLoadingDelay),
-                                       engine::CallFuncN::create([this](engine::Node* node) { loadRes(node); })));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(kLoadingDelay),
+                                 engine::CallFuncN::create([this](engine::Node* node) { loadRes(node); })));
     return true;
 }
 
@@ -263,7 +290,8 @@ void ManagerScene::switchTo(int screenId) {
     static constexpr ScreenRow kScreens[] = {
         {kScreenModeSelect, &makeScreen<LMuShi>, &ManagerScene::onEvent_LMuShi, engine::Node::INVALID_TAG},
         {kScreenLevelSelect, &makeScreen<LLev>, &ManagerScene::onEvent_LevLayer, engine::Node::INVALID_TAG},
-        {kScreenGarage, &makeScreen<LZhuangBei>, &ManagerScene::onEvent_LZhuangBei, engine::Node::INVALID_TAG},
+        {kScreenGarage, &makeScreen<LZhuangBei>, &ManagerScene::onEvent_LZhuangBei,
+         engine::Node::INVALID_TAG},
         {kScreenRun, &makeScreen<GameLayer>, &ManagerScene::onEvent_Game, kRunLayerTag},
     };
     for (const ScreenRow& row : kScreens) {

@@ -103,11 +103,17 @@ constexpr int kLevelCount = 9;
 constexpr int kLevelWinRubies[kLevelCount] = {30, 150, 80, 100, 150, 270, 300, 500, 1000};
 constexpr int kLevelGoalRubies[kLevelCount] = {50, 200, 100, 150, 300, 300, 30, 1000, 1500};
 
-// Progress plus a gain, truncated toward zero and capped at finished. A gain never lowers
-// progress, whatever figure a report hands over.
-int advance(int progress, float gain) {
-    const float sum = static_cast<float>(progress) + std::max(gain, 0.0f);
-    return std::min(kFinished, static_cast<int>(std::min(sum, static_cast<float>(kFinished))));
+// Distance gains are truncated on their own and then added; the run's figure never lowers
+// progress, whatever it is.
+int addWholeGain(int progress, float gain) {
+    return std::min(kFinished,
+                    progress + static_cast<int>(std::clamp(gain, 0.0f, static_cast<float>(kFinished))));
+}
+
+// Report gains are added first and the sum truncated, so a fraction may carry into the next
+// whole percent.
+int addThenTruncate(int progress, float gain) {
+    return std::min(kFinished, static_cast<int>(static_cast<float>(progress) + gain));
 }
 
 // The first row that applies to a report of kind: its mission is in its slot, unfinished.
@@ -195,7 +201,7 @@ void AppManager::updateRW_1_mi(int m, bool inCar) {
             return;
         }
         const float gain = static_cast<float>(m) / rule.metresPerStep * rule.percentPerStep;
-        *progress = advance(*progress, std::min(rule.capPerRun, gain));
+        *progress = addWholeGain(*progress, std::min(rule.capPerRun, gain));
         return;
     }
 }
@@ -203,14 +209,14 @@ void AppManager::updateRW_1_mi(int m, bool inCar) {
 void AppManager::updateRW_2_eater(int kind) {
     if (const ReportGain* row = applicableRow(*this, kEatingGains, kind)) {
         int* progress = slotProgress(row->slot);
-        *progress = advance(*progress, row->gain);
+        *progress = addThenTruncate(*progress, row->gain);
     }
 }
 
 void AppManager::updateRW_3_rock(int kind) {
     if (const ReportGain* row = applicableRow(*this, kObstacleGains, kind)) {
         int* progress = slotProgress(row->slot);
-        *progress = advance(*progress, row->gain);
+        *progress = addThenTruncate(*progress, row->gain);
     }
 }
 
@@ -227,7 +233,7 @@ void AppManager::updateRW_4_other(int kind) {
         return;
     }
     int* progress = slotProgress(row->slot);
-    *progress = advance(*progress, row->gain);
+    *progress = addThenTruncate(*progress, row->gain);
     storeSlotProgress(row->slot);
 }
 

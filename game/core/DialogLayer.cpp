@@ -3,18 +3,17 @@
 #include "engine/action/CallFuncN.h"
 #include "engine/action/JumpTo.h"
 #include "engine/action/Sequence.h"
+#include "engine/runtime/DesignSize.h"
 
 namespace game {
 
 namespace {
 
 // The panel lands on the screen centre, swinging down through a jump of negative height.
-constexpr engine::Vec2 kPanelRest{400.0f, 240.0f};
+constexpr engine::Vec2 kPanelRest{engine::kDesignWidth / 2, engine::kDesignHeight / 2};
 constexpr float kDropJumpHeight = -210.0f;
 // The panel waits this many of its heights above the top edge, so none of it shows.
 constexpr float kPanelWaitHeights = 0.6f;
-constexpr float kScreenTop = 480.0f;
-constexpr float kScreenWidth = 800.0f;
 
 } // namespace
 
@@ -32,8 +31,8 @@ bool DialogLayer::onTouchBegan(engine::Touch*, engine::Event*) {
 }
 
 engine::LayerColor* DialogLayer::addShade(std::uint8_t alpha) {
-    engine::LayerColor* shade =
-        engine::LayerColor::create(engine::Color4B(0, 0, 0, alpha), kScreenWidth, kScreenTop);
+    engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, alpha),
+                                                           engine::kDesignWidth, engine::kDesignHeight);
     if (shade == nullptr) {
         return nullptr;
     }
@@ -48,7 +47,7 @@ engine::Sprite* DialogLayer::addPanel(const std::string& picture, float x) {
     if (_bg == nullptr) {
         return nullptr;
     }
-    _bg->setPosition(x, _bg->getContentSize().height * kPanelWaitHeights + kScreenTop);
+    _bg->setPosition(x, _bg->getContentSize().height * kPanelWaitHeights + engine::kDesignHeight);
     addChild(_bg);
     return _bg;
 }

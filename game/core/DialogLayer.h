@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/runtime/DesignSize.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "game/core/EventSender.h"
@@ -40,7 +41,7 @@ class DialogLayer : public TouchLayer, public EventSender {
     /// The black full-screen shade behind the dialog, at z -1, with the given alpha.
     engine::LayerColor* addShade(std::uint8_t alpha);
     /// The panel _bg, centred at x and waiting just above the top edge of the screen.
-    engine::Sprite* addPanel(const std::string& picture, float x = 400.0f);
+    engine::Sprite* addPanel(const std::string& picture, float x = engine::kDesignWidth / 2);
 
     engine::Sprite* _bg = nullptr; // the panel; the dialog's widgets are its children
 };

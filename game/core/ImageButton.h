@@ -65,4 +65,10 @@ engine::Menu* createButtonMenu(Screen* screen, std::span<const ButtonRow<Screen>
     return menu;
 }
 
+/// The same from a screen's constexpr table.
+template <class Screen, std::size_t N>
+engine::Menu* createButtonMenu(Screen* screen, const ButtonRow<Screen> (&rows)[N]) {
+    return createButtonMenu(screen, std::span<const ButtonRow<Screen>>(rows));
+}
+
 } // namespace game

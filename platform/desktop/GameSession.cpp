@@ -10,8 +10,8 @@
 #include "engine/base/Random.h"
 #include "engine/host/Application.h"
 #include "engine/host/Services.h"
-#include "engine/host/StateProbe.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/ResetAll.h"
 #include "engine/store/SqliteStore.h"
 #include "platform/desktop/DesktopHostBridge.h"
 #include "platform/desktop/PngFile.h"
@@ -25,6 +25,7 @@ GameSession::GameSession(const Options& options, std::unique_ptr<engine::AudioEn
                          engine::Application& app)
     : _app(app), _audio(std::move(audio)), _bridge(std::make_unique<DesktopHostBridge>()),
       _fixedClock(options.date.value_or(engine::LocalDate{})) {
+    engine::resetAll();
     engine::FileUtils::getInstance()->setAssetRoot(options.assetDir);
     std::error_code ec;
     if (!std::filesystem::is_directory(options.assetDir, ec)) {
@@ -44,15 +45,11 @@ GameSession::GameSession(const Options& options, std::unique_ptr<engine::AudioEn
     seedRandom(options.seed.value_or(repeatable ? 1u : static_cast<unsigned>(std::time(nullptr))));
     if (options.frames)
         _frameLimit = *options.frames;
-    director().reset();
 }
 
 GameSession::~GameSession() {
-    director().setRenderer(nullptr);
-    director().reset();
-    engine::StateProbe::clearAll();
+    engine::resetAll();
     _store->flush();
-    engine::Services::reset();
 }
 
 engine::Director& GameSession::director() const {

@@ -6,6 +6,7 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/base/Log.h"
+#include "engine/runtime/DesignSize.h"
 #include "platform/desktop/GameSession.h"
 #include "platform/desktop/ScriptFile.h"
 #include "platform/desktop/SdlRenderer.h"
@@ -26,7 +27,9 @@ int HeadlessRunner::run(engine::Application& app) {
         GameSession session(_options, std::make_unique<engine::NullAudio>(), app);
         session.setScreenshotRenderer([&]() {
             if (!renderer) {
-                renderer = SdlRenderer::offscreen(800, 480, !_options.softwareRenderer);
+                renderer = SdlRenderer::offscreen(static_cast<int>(engine::kDesignWidth),
+                                                  static_cast<int>(engine::kDesignHeight),
+                                                  !_options.softwareRenderer);
                 if (renderer) {
                     engine::log(engine::LogLevel::Info, "headless: screenshots drawn with SDL's %s renderer",
                                 renderer->backendName().c_str());

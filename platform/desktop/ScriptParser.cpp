@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/runtime/FixedStep.h"
 #include "platform/desktop/TextArguments.h"
 
 namespace desktop {
@@ -182,7 +183,7 @@ class LineReader {
 } // namespace
 
 long long ScriptParser::framesForSeconds(double seconds) {
-    return std::llround(seconds * 60.0);
+    return std::llround(seconds * engine::kFramesPerSecond);
 }
 
 bool ScriptParser::parse(std::string_view text, std::vector<ScriptCommand>& commands, ScriptError& error) {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/runtime/EventListenerKeyboard.h"
+
 namespace desktop {
 
 using Kind = ScriptCommand::Kind;
@@ -49,7 +51,7 @@ ScriptRunner::Outcome ScriptRunner::run(const std::vector<ScriptCommand>& comman
             host.touchEnded(command.touchId, point);
             break;
         case Kind::KeyBack:
-            host.keyReleased(6);
+            host.keyReleased(engine::KEY_BACK);
             break;
         case Kind::Background:
             host.enterBackground();

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/DesignSize.h"
 
 namespace desktop {
 
@@ -23,9 +24,6 @@ struct SdlRenderer::TextureSlot {
 };
 
 namespace {
-
-constexpr float kDesignWidth = 800.0f;
-constexpr float kDesignHeight = 480.0f;
 
 // One extra hold on SDL's GL library, never given back (so hosts do not call SDL_Quit, which
 // would drop it): unloading Mesa drops the only pointers to its own caches, which leak
@@ -200,8 +198,8 @@ void SdlRenderer::render(const engine::DrawList& list) {
     int width = 0;
     int height = 0;
     outputSize(width, height);
-    const float scaleX = static_cast<float>(width) / kDesignWidth;
-    const float scaleY = static_cast<float>(height) / kDesignHeight;
+    const float scaleX = static_cast<float>(width) / engine::kDesignWidth;
+    const float scaleY = static_cast<float>(height) / engine::kDesignHeight;
     _vertices.resize(quads.size() * 4);
     growIndices(quads.size());
     for (std::size_t q = 0; q < quads.size(); ++q) {
@@ -210,7 +208,7 @@ void SdlRenderer::render(const engine::DrawList& list) {
         for (int corner = 0; corner < 4; ++corner) {
             const engine::Vertex& v = quad.v[corner];
             _vertices[q * 4 + corner] =
-                SDL_Vertex{{v.x * scaleX, (kDesignHeight - v.y) * scaleY}, color, {v.u, v.v}};
+                SDL_Vertex{{v.x * scaleX, (engine::kDesignHeight - v.y) * scaleY}, color, {v.u, v.v}};
         }
     }
     std::size_t first = 0;

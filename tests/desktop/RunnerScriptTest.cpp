@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -131,6 +132,46 @@ TEST(RunnerScript, HelpListsTheOptionsAndBadOptionsAreRefused) {
     const int bad = std::system(("'" RUNNER_EXECUTABLE "' --frames soon 2>'" + out + "'").c_str());
     EXPECT_EQ(WEXITSTATUS(bad), 2);
     EXPECT_NE(readFile(out).find("--frames"), std::string::npos);
+}
+
+// A first launch as the player sees it: the loading picture, then the mode select, with a
+// fresh profile holding nothing but defaults and what the first day's greeting records.
+TEST(RunnerScript, AFirstLaunchShowsTheModeSelectOnAFreshProfile) {
+    TempFolder folder;
+    const RunResult result = runScript(folder, "date 2026-12-23\nwait 1.5\ndump start.json\n");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const auto state = nlohmann::json::parse(readFile(folder.file("start.json")));
+    EXPECT_EQ(state["screen"], 3);
+    ASSERT_TRUE(state["profile"].is_object());
+
+    const std::map<std::string, int> defaults = {
+        {"music_enabled", 1},  {"sound_enabled", 1}, {"jiesuoLev", 1},      {"_nowHeroID", 1},
+        {"_nowCarID", 0},      {"_nowMoshi", 1},     {"_nowLevNum", 1},     {"_rubyNum", 0},
+        {"_huoJiandanNum", 0}, {"_chongciNum", 0},   {"_hero2Buy", 0},      {"_hero3Buy", 0},
+        {"_carBuy_1", 0},      {"_carBuy_2", 0},     {"_carBuy_3", 0},      {"_carLev_1", 1},
+        {"_carLev_2", 1},      {"_carLev_3", 1},     {"_carLife_1", 30},    {"_carLife_2", 50},
+        {"_carLife_3", 80},    {"_topFen", 0},       {"_intoGameIndex", 0}, {"_levStar_1", 0},
+        {"_levStar_2", 0},     {"_levStar_3", 0},    {"_levStar_4", 0},     {"_levStar_5", 0},
+        {"_levStar_6", 0},     {"_levStar_7", 0},    {"_levStar_8", 0},     {"_levStar_9", 0},
+    };
+    for (const auto& [key, value] : state["profile"].items()) {
+        SCOPED_TRACE(key);
+        if (key == "dayBefor") {
+            EXPECT_EQ(value, 23) << "the greeting records the day it was shown";
+        } else if (key == "dayLianxu") {
+            EXPECT_EQ(value, 1);
+        } else if (key.starts_with("_rwID_")) {
+            // Slot k draws one of the missions 5k-4 .. 5k.
+            const int slot = key.back() - '0';
+            EXPECT_GE(value.get<int>(), 5 * slot - 4);
+            EXPECT_LE(value.get<int>(), 5 * slot);
+        } else if (key.starts_with("_rwPro_") || key.starts_with("_rwGet_")) {
+            EXPECT_EQ(value, 0) << "new missions start at 0 % and unclaimed";
+        } else {
+            ASSERT_TRUE(defaults.contains(key)) << "not a profile key";
+            EXPECT_EQ(value, defaults.at(key));
+        }
+    }
 }
 
 } // namespace
