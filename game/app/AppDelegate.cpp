@@ -14,7 +14,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->getView().setDesignResolutionSize(engine::kDesignWidth, engine::kDesignHeight);
     director->setDisplayStats(false);
     director->setAnimationInterval(engine::kFixedStep);
-    engine::Scene* scene = ManagerScene::scene();
+    engine::Scene* scene = ManagerScene::scene(_startRun);
     if (scene == nullptr)
         return false;
     director->runWithScene(scene);

@@ -2,14 +2,19 @@
 // The game's application object: sets up the view and the main loop and starts the root layer;
 // keeps the music in step with the app going to the background and coming back.
 
+#include <optional>
 #include <string>
 
 #include "engine/host/Application.h"
+#include "game/app/ManagerScene.h"
 
 namespace game {
 
 class AppDelegate : public engine::Application {
   public:
+    /// With startRun the app goes straight into that run once loaded, past the menus.
+    explicit AppDelegate(std::optional<RunStart> startRun = std::nullopt) : _startRun(startRun) {}
+
     /// 800 x 480 stretched to the screen, no frame statistics, 60 frames a second, then the root
     /// layer's scene.
     bool applicationDidFinishLaunching() override;
@@ -19,6 +24,9 @@ class AppDelegate : public engine::Application {
     void applicationWillEnterForeground() override;
     /// "My Game".
     std::string windowTitle() const override;
+
+  private:
+    std::optional<RunStart> _startRun;
 };
 
 } // namespace game

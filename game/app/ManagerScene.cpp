@@ -183,11 +183,12 @@ template <class Screen> NewScreen makeScreen() {
 
 } // namespace
 
-engine::Scene* ManagerScene::scene() {
+engine::Scene* ManagerScene::scene(std::optional<RunStart> startRun) {
     engine::Scene* scene = engine::Scene::create();
     ManagerScene* root = ManagerScene::create();
     if (scene == nullptr || root == nullptr)
         return nullptr;
+    root->_startRun = startRun;
     scene->addChild(root);
     return scene;
 }
@@ -229,7 +230,13 @@ void ManagerScene::loadRes(engine::Node*) {
     for (const SpriteSheet& sheet : kSheets)
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.frames, sheet.picture);
 
-    followTransition(kScreenLoading, 0);
+    if (_startRun) {
+        AppManager::sharedInstance()->_nowMoshi = _startRun->mode;
+        AppManager::sharedInstance()->_nowLevNum = _startRun->level;
+        createGame();
+    } else {
+        followTransition(kScreenLoading, 0);
+    }
 
     engine::AudioEngine& audio = engine::Services::audio();
     for (const char* track : kMusicTracks)

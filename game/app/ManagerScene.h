@@ -3,6 +3,8 @@
 // loading picture, preloads the shared assets, then always shows exactly one screen and swaps
 // it for the next one when the screen reports the player's choice. It also answers the back key.
 
+#include <optional>
+
 #include "engine/scene/Layer.h"
 #include "game/app/ScreenIds.h"
 #include "game/core/IEventListener.h"
@@ -14,10 +16,17 @@ class Scene;
 
 namespace game {
 
+/// A run to start straight after loading, past the menus: the mode and the course level.
+struct RunStart {
+    int mode = 1;
+    int level = 1;
+};
+
 class ManagerScene : public engine::Layer, public IEventListener {
   public:
-    /// A scene holding a new root layer; null when either could not be made.
-    static engine::Scene* scene();
+    /// A scene holding a new root layer; null when either could not be made. With startRun
+    /// the loading step goes straight into that run instead of the mode select.
+    static engine::Scene* scene(std::optional<RunStart> startRun = std::nullopt);
     static ManagerScene* create();
 
     /// Shows the loading picture and starts the loading step 0.05 s later, so that the
@@ -56,6 +65,7 @@ class ManagerScene : public engine::Layer, public IEventListener {
     void showLeaveDialog();
     void showRunPause();
 
+    std::optional<RunStart> _startRun;
     int _screenId = kScreenLoading;
     engine::Layer* _curLayer = nullptr; // a child of this layer while set
 };

@@ -1,17 +1,257 @@
 #pragma once
-// The run: reports 2 to play again and any other code to leave.
+// The screen a run is played on: the scrolling world with its two map pieces, the parallax
+// backgrounds, the hero, the obstacles and animals of the pieces, the heads-up display and
+// the touch controls, the per-frame collision tests and the scoring. The root layer makes one
+// for every run and destroys it when the player leaves or plays again.
 
-#include "game/core/ScreenLayer.h"
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/base/RefPtr.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vec2.h"
+#include "engine/runtime/EventListenerTouchAllAtOnce.h"
+#include "engine/scene/Layer.h"
+#include "game/core/EventSender.h"
+#include "game/actors/motion/MotionGeometry.h"
+#include "game/actors/motion/RoadCollision.h"
+#include "game/app/ScreenIds.h"
+#include "game/core/IEventListener.h"
+
+namespace engine {
+class Event;
+class LabelAtlas;
+class TMXLayer;
+class MenuItemSprite;
+class ProgressTimer;
+class TMXTiledMap;
+class Touch;
+} // namespace engine
 
 namespace game {
 
-class GameLayer : public ScreenLayer {
+class Hero;
+class Seater;
+class Szhangai;
+
+class GameLayer : public engine::Layer, public EventSender, public IEventListener {
   public:
+    /// The run layer's own action: the screen shake.
+    static constexpr int kShakeAction = 102;
+    /// The hero's action that floats it up and down during a dash.
+    static constexpr int kDashFloatAction = 101;
+    /// What the hero sends when a dash ends.
+    static constexpr int kDashOverCode = 101;
+    /// The mode ids.
+    static constexpr int kClassic = 1;
+    static constexpr int kCourse = kCourseMode;
+    static constexpr int kSpeed = 3;
+    /// Four pieces of 1400 units at 20 units a metre: the metres of one course map.
+    static constexpr int kMetresPerMap = 280;
+    /// Where things sit on the run layer, back to front.
+    static constexpr int kZLoading = -9;
+    static constexpr int kZBackground = -1;
+    static constexpr int kZWorld = 2;
+    static constexpr int kZHero = 4;
+    static constexpr int kZEffect = 5;
+    static constexpr int kZHud = 6;
+    static constexpr int kZButtons = 7;
+    static constexpr int kZDialog = 8;
+    static constexpr int kZOffer = 99;
+    /// Where things sit in a map piece.
+    static constexpr int kZPiece = 1;
+    static constexpr int kZFinishSign = 9;
+    static constexpr int kZMapObject = 99;
+
+    /// A new run: the loading picture now, the set-up 0.05 s later; stops the music and counts
+    /// the run in the profile.
     static GameLayer* createTun();
     static GameLayer* create();
+    bool init() override;
+    ~GameLayer() override;
+    void onEnter() override;
+    void onExit() override;
 
-    /// Pauses the run and opens the pause dialog.
+    // Set-up and main loop.
+    void initData();
+    void createBg();
+    void createPerBg(int layer, int speed);
+    void loading(engine::Node* node);
+    void loadingOver(engine::Node* node);
+    /// One frame: the hero's motion, the collision tests, the end-of-run test.
+    void update(float dt) override;
+    /// Pauses (resumes) the node's timers, actions and update, then all its descendants'.
+    void tunPauseLayer(engine::Node* node);
+    void tunResumeLayer(engine::Node* node);
+    /// Opens the pause dialog, unless the bonus stage runs or the run is paused already.
     void showLPause();
+    void onEvent_Hero(const Event& event, const EventResult* result);
+    void onEvent_LPause(const Event& event, const EventResult* result);
+    void onEvent_JieSuan(const Event& event, const EventResult* result);
+    void onEvent_LShop(const Event& event, const EventResult* result);
+    /// Shakes the whole screen for 0.82 s.
+    void shakeWorld();
+
+    // Map streaming.
+    /// Builds the next piece of the course into slot 1 or 2.
+    void createNewMap(int slot);
+    void createNewMap_1(engine::Node* node);
+    void createNewMap_2(engine::Node* node);
+    void removeRockEaterOfMap(int slot);
+    void createRock(engine::TMXTiledMap* piece);
+    void createEater(engine::TMXTiledMap* piece);
+
+    // Collisions and scoring.
+    /// The overlap of a and b, or a rectangle of zeros when they do not meet.
+    static engine::Rect intersectsRect(const engine::Rect& a, const engine::Rect& b);
+    /// The roads of both pieces (slot 1 first) where they lie on screen now; the bonus stage's
+    /// road alone while it runs. The hero's motion rules test the hero against these.
+    std::vector<RoadGroup> roadGroups() const;
+    int collRock();
+    int collFeiDan();
+    int collGold();
+    int collEater();
+    void removeRock(Szhangai* obstacle);
+    void addGold(int n);
+    void addNengLiangPer(float energy);
+    void updateMi();
+    void showGoldBlink(float x, float y);
+    void removeGoldBlink(engine::Node* node);
+    void showMaoTouBlink(float x, float y);
+    void moveToHero(engine::Node* node);
+
+    // Display and touch.
+    void createItem();
+    void setAliksTouchEnabled(bool on);
+    void createTouch();
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    /// The jump: a first jump from the ground, the double jump after it.
+    void but_jump();
+    void showHeroJumpEffect(float x, float y);
+    void menu_Callback_pause(engine::Ref* sender);
+    void menu_Callback_daodan(engine::Ref* sender);
+    void menu_Callback_kuangbao(engine::Ref* sender);
+    void updateHuoJianDanNum();
+    void updateChongCiNum();
+
+    // The specials of a run, called from the loop and the set-up.
+    void chongciFuDong(engine::Node* node);
+    void showCarQi();
+    void showBoom(int size, float x, float y);
+    void collHuoJianRoad();
+    void collChongCiEater();
+    void collChongciGold();
+    void collHeroBulSeed();
+    void collBossBul();
+    void collGoldJiangli();
+    void collChongciGoldJiangli();
+    void gotoJiangLi();
+    void makeFeiDanWarning(float x, float y);
+    void showBoss();
+    /// Pauses the run and opens the offer of kind; its answer comes to onEvent_LShop.
+    void showLShop(int kind);
+
+    // Level goals and the end of a run.
+    void createLevRWitem();
+    void updateLevRw(int kind);
+    int getRwStart();
+    void showWinTXT();
+    void showWinTxtOver(engine::Node* node);
+    /// Opens the results; null when the run is paused.
+    engine::Node* showJieSuan(bool win);
+    /// Hands the results of a classic or speed run, or of a course level, to an opened results screen.
+    static void setResultsMi(engine::Node* results, int metres, int gold);
+    static void setResultsLevData(engine::Node* results, int stars, int metres, int levelRubies, int goalRubies);
+    /// The distance the missions are told about: the metres actually run, in every mode.
+    int missionMetres() const;
+
+    /// The run's state for the host's dumps ("run"): mode, theme, score, hero and so on.
+    nlohmann::json stateReport() const;
+
+    // Run state read by the tests, the state report and the built-in player.
+    Hero* hero() const { return _hero; }
+    engine::TMXTiledMap* piece(int slot) const { return slot == 1 ? _map1 : _map2; }
+    engine::Node* world() const { return _world; }
+    const std::vector<engine::RefPtr<Szhangai>>& rocks() const { return _rocks; }
+    const std::vector<engine::RefPtr<Seater>>& eaters() const { return _eaters; }
+
+  private:
+    // The hero and its motion.
+    /// The hero takes off into a dash of `seconds`: lifted to y 300 in 0.2 s, then floating.
+    void startDash(float seconds);
+    /// The mode's own time scale: 1.4 in speed mode, 1.0 otherwise.
+    float modeTimeScale() const;
+    /// True when the road probe under the hero's home finds ground in either piece.
+    bool groundUnderProbe() const;
+    /// Where the hero's feet are, and whether it ducks, for the hit boxes.
+    MotionPoint heroFeet() const;
+    bool heroDucking() const;
+    /// The piece's coin layer, or null.
+    static engine::TMXLayer* coinLayer(engine::TMXTiledMap* piece);
+    /// The coin column under a point of the piece, or -1 when the point is outside the piece.
+    static int coinColumn(engine::TMXTiledMap* piece, const engine::Vec2& pointInPiece);
+    /// Gravity, the fall cap, the roads and landing for one frame, by the hero's motion rules.
+    void moveHero(float dt);
+    /// The end-of-run test of the per-frame update.
+    void testRunEnd();
+    /// The map file of the piece built when _pieceCount is c, or "" when the level is over.
+    std::string pieceFile(int c) const;
+    /// Keeps the piece's road rectangles for the motion rules and the ground probe.
+    void keepRoads(int slot, engine::TMXTiledMap* piece);
+
+  public:
+    bool _touchEnabled = false;
+    engine::RefPtr<engine::EventListenerTouchAllAtOnce> _touchListener;
+    int _heroX = 250;         // the hero's home x: held there while it runs or ducks
+    bool _runOver = false;    // the run has ended (level won or results open)
+    int _frameCount = 0;      // frame counter, 1..10000, wraps to 0
+    bool _paused = false;     // set by tunPauseLayer, cleared by tunResumeLayer
+    int _goldBlinkNum = 0;    // live gold-pickup effects, at most 2
+    int _moshi = kClassic;    // mode: 1 classic, 2 course, 3 speed
+    int _levNum = 1;          // course level
+    int _theme = 1;           // scenery: 1 city, 2 beach, 3 snow
+    bool _inJiangLi = false;  // the bonus stage runs
+    int _pieceCount = 0;      // map pieces built so far
+    int _mapNo = 1;           // map whose pieces are being laid; above 100 an "E" map
+    engine::Node* _world = nullptr;            // holds the two pieces and scrolls left
+    engine::TMXTiledMap* _map1 = nullptr;      // the piece in slot 1
+    engine::TMXTiledMap* _map2 = nullptr;      // the piece in slot 2
+    int _levMaps[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}; // course: the level's maps after the first
+    int _startMaps[6] = {};   // classic and speed: the opening maps
+    int _mapIndex = 0;        // position in _levMaps or _startMaps
+    int _levMapNum = 1;       // course: four-piece maps in the level
+    Hero* _hero = nullptr;    // the hero, a child of the layer
+    bool _duckHeld = false;   // a finger holds the duck area
+    int _duckTouchId = -1;    // that finger's touch id
+    float _nengLiang = 0.0f;  // energy, 0 up to 100
+    engine::ProgressTimer* _nengLiangBar = nullptr; // the energy bar
+    engine::Vec2 _gravity{0.0f, -3200.0f};           // the hero's acceleration, units/s²
+    engine::Vec2 _velocity;                          // the hero's velocity, units/s
+    engine::Vec2 _nextPos;                           // where the hero goes this frame
+    // Live obstacles, animals and missiles, held so that a removed node stays readable until
+    // the step that removed it has finished with it.
+    std::vector<engine::RefPtr<Szhangai>> _rocks;
+    std::vector<engine::RefPtr<Seater>> _eaters;
+    std::vector<engine::RefPtr<engine::Node>> _feiDans;
+    std::vector<engine::RefPtr<engine::Node>> _bossBuls;
+    std::vector<engine::RefPtr<engine::Node>> _bulMakes;
+    bool _loaded = false;     // the lists and the hero exist (the set-up step has run)
+    int _runGold = 0;         // gold coins collected in this run
+    engine::LabelAtlas* _goldLabel = nullptr;
+    int _runMi = 0;           // metres run; in course mode the metres left
+    engine::LabelAtlas* _miLabel = nullptr;
+    engine::LabelAtlas* _huoJianDanLabel = nullptr; // rockets left, on the rocket button
+    engine::LabelAtlas* _chongCiLabel = nullptr;    // dashes left, on the dash button
+    engine::MenuItemSprite* _pauseItem = nullptr;
+    int _levRwPro1 = 0;              // course: progress of the level's first goal
+    int _levRwPro2 = 0;              // and of its second
+    std::vector<MotionRect> _roads1; // the road rectangles of the piece in slot 1, in its space
+    std::vector<MotionRect> _roads2; // and of the piece in slot 2
 };
 
 } // namespace game

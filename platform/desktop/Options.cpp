@@ -27,6 +27,8 @@ constexpr OptionInfo kOptions[] = {
     {"--profile", "PATH", "keep the profile in this file (or profile.db in this folder)"},
     {"--assets", "DIR", "read assets from DIR instead of the generated tree"},
     {"--autoplay", nullptr, "let the built-in player play"},
+    {"--run", "MODE",
+     "start straight into a run past the menus: classic, speed, or course:N for course level N (1 to 9)"},
     {"--software-renderer", nullptr, "draw with the software renderer even if a GPU works"},
 };
 
@@ -61,7 +63,18 @@ bool apply(Options& options, std::string_view name, const char* argument, std::s
         options.profilePath = value;
     else if (name == "--assets")
         options.assetDir = value;
-    else if (name == "--frames") {
+    else if (name == "--run") {
+        if (value == "classic" || value == "speed") {
+            options.runMode = value == "classic" ? 1 : 3;
+            options.runLevel = 1;
+        } else if (const auto level = value.starts_with("course:") ? parseInteger(value.substr(7), 1, 9)
+                                                                     : std::nullopt) {
+            options.runMode = 2;
+            options.runLevel = static_cast<int>(*level);
+        } else {
+            return bad("expects classic, speed or course:N with N from 1 to 9");
+        }
+    } else if (name == "--frames") {
         const auto frames = parseInteger(value, 0, 1LL << 40);
         if (!frames)
             return bad("expects a frame count of 0 or more");

@@ -21,6 +21,8 @@ struct Options {
     std::string profilePath;    // empty: the XDG data folder
     std::string assetDir;       // the generated asset tree unless given
     std::string screenshotPath; // written after the last frame
+    int runMode = 0;            // --run: 1 classic, 2 course, 3 speed; 0 starts at the menus
+    int runLevel = 0;           // --run course:N: the course level
 
     /// Reads args (without the program name). On a fault returns nothing and sets error to a
     /// one-line explanation naming the option.

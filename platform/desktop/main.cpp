@@ -1,6 +1,7 @@
 // The desktop runner: reads the options and hands the game to the window or headless host.
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "game/app/AppDelegate.h"
@@ -20,7 +21,10 @@ int main(int argc, char** argv) {
         std::fputs(desktop::Options::helpText().c_str(), stdout);
         return 0;
     }
-    game::AppDelegate app;
+    std::optional<game::RunStart> startRun;
+    if (options->runMode != 0)
+        startRun = game::RunStart{options->runMode, options->runLevel};
+    game::AppDelegate app(startRun);
     if (options->headless)
         return desktop::HeadlessRunner(*options).run(app);
     return desktop::WindowRunner(*options).run(app);

@@ -67,6 +67,11 @@ Hazard hazardFor(const PlacedObject& o, double offset, double margin) {
 
 } // namespace
 
+bool touches(const Box& a, const Box& b) {
+    return std::min(a.right(), b.right()) >= std::max(a.x, b.x) &&
+           std::min(a.top(), b.top()) >= std::max(a.y, b.y);
+}
+
 const std::vector<int>& Course::roadsNear(double x) const {
     static const std::vector<int> none;
     const int b = bucketOf(x);

@@ -12,6 +12,9 @@ namespace maps {
 inline constexpr double kMissileWidth = 100; // the missile picture is at most this big
 inline constexpr double kMissileHeight = 44;
 
+// Whether two closed boxes overlap or touch.
+bool touches(const Box& a, const Box& b);
+
 struct CourseRoad {
     Box box;
     int order = 0; // the game tests slot 1's roads, then slot 2's, each in file order

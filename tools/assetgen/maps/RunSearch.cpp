@@ -1,6 +1,7 @@
 #include "maps/RunSearch.h"
 
-#include "maps/HeroMotion.h"
+#include "game/actors/motion/HeroBoxes.h"
+#include "maps/CourseHero.h"
 #include "maps/MapGlyphs.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 namespace maps {
 namespace {
 
-constexpr double kScrollStep = kScrollSpeed * kFrame;
 constexpr int kAnimalWeight = 15;
 constexpr size_t kMaxNodes = 600; // an animal is worth this many coins when choosing a way
 
@@ -70,18 +70,16 @@ class Stepper {
     // One update of the run layer at this scroll, with everything it tests after the move.
     Outcome update(Node& n, double scroll, double dt) const {
         stepHero(n.hero, _c, scroll, dt);
-        const Hero& h = n.hero;
-        const double px = h.x + scroll;
-        if (h.x < -60)
-            return {Death::PushedOff, 0, px};
-        if (h.y < -100)
-            return {Death::Fell, 0, px};
-        const bool duck = h.state == kDucking;
-        const Box rockBox{px - 2.5, h.y + 5, 5, duck ? 32.0 : 80.0};
+        const game::HeroMotion& h = n.hero.motion;
+        const game::MotionPoint feet = h.position;
+        const double px = feet.x + scroll;
+        if (game::outOfPlay(feet))
+            return {feet.x < game::kPushedOffX ? Death::PushedOff : Death::Fell, 0, px};
+        const bool duck = h.state == game::HeroState::Ducking;
+        const Box rockBox = courseBox(game::obstacleBox(feet, duck, false), scroll);
         for (int i : _c.hazardsNear(px)) {
             const Hazard& z = _c.hazards[i];
-            double w, ht;
-            if (!overlap(z.box, rockBox, w, ht))
+            if (!touches(z.box, rockBox))
                 continue;
             if (!z.points)
                 return {Death::Obstacle, z.id, z.x};
@@ -89,43 +87,42 @@ class Stepper {
                                          std::min({z.pts[0], z.pts[2], z.pts[4]}))) /
                              2;
             for (int k = 0; k < 3; ++k)
-                if (overlap({z.pts[2 * k] - m, z.pts[2 * k + 1] - m, 2 * m, 2 * m}, rockBox, w, ht))
+                if (touches({z.pts[2 * k] - m, z.pts[2 * k + 1] - m, 2 * m, 2 * m}, rockBox))
                     return {Death::Obstacle, z.id, z.x};
         }
-        const Box missileBox{h.x - 22.5, h.y + 5, 45, duck ? 32.0 : 80.0};
+        const Box missileBox = courseBox(game::missileBox(feet, duck), 0);
         for (const Missile& m : _c.missiles) {
             if (scroll < m.markX)
                 continue;
             const double mx = 800 + kMissileWidth / 2 - 2 * (scroll - m.markX);
             if (mx < -kMissileWidth / 2)
                 continue;
-            double w, ht;
-            if (overlap({mx - 0.4 * kMissileWidth, m.y - 0.4 * kMissileHeight, 0.6 * kMissileWidth,
+            if (touches({mx - 0.4 * kMissileWidth, m.y - 0.4 * kMissileHeight, 0.6 * kMissileWidth,
                          0.7 * kMissileHeight},
-                        missileBox, w, ht))
+                        missileBox))
                 return {Death::Missile, 19, m.markX};
         }
         if (_collect) {
-            collectCoin(n, px, h.y + 5, duck);
-            collectAnimal(n, px, h.y, duck);
+            collectCoin(n, feet, scroll, duck);
+            collectAnimal(n, feet, scroll, duck);
         }
         return {};
     }
 
   private:
-    void collectCoin(Node& n, double px, double py, bool duck) const {
-        const Box pick{px + 10 - 32.5, py, 65, duck ? 47.5 : 95.0};
-        const int col = int(std::floor((px + 10) / kTile));
+    void collectCoin(Node& n, game::MotionPoint feet, double scroll, bool duck) const {
+        const game::MotionPoint point = game::coinPickupPoint(feet);
+        const Box pick = courseBox(game::coinBox(point, duck, false), scroll);
+        const int col = int(std::floor((point.x + scroll) / kTile));
         if (col < 0 || col >= int(_c.coinColumns.size()))
             return;
         for (int row = 0; row < kRows; ++row) {
             if (!_c.coinColumns[col][row])
                 continue;
             const int key = col * kRows + row;
-            double w, h;
-            if (!overlap(
+            if (!touches(
                     {double(col * kTile), double((kRows - 1 - row) * kTile), double(kTile), double(kTile)},
-                    pick, w, h))
+                    pick))
                 continue;
             noteTouch(n.touchedCoins, key);
             if (contains(n.takenCoins, key))
@@ -137,12 +134,11 @@ class Stepper {
         }
     }
 
-    void collectAnimal(Node& n, double px, double hy, bool duck) const {
-        const Box eat{px - 37.5, hy, 75, duck ? 38.0 : 95.0};
-        const auto& near = _c.animalsNear(px);
+    void collectAnimal(Node& n, game::MotionPoint feet, double scroll, bool duck) const {
+        const Box eat = courseBox(game::animalBox(feet, duck, false), scroll);
+        const auto& near = _c.animalsNear(feet.x + scroll);
         for (auto it = near.rbegin(); it != near.rend(); ++it) {
-            double w, h;
-            if (!overlap(_c.animals[*it].box, eat, w, h))
+            if (!touches(_c.animals[*it].box, eat))
                 continue;
             noteTouch(n.touchedAnimals, *it);
             if (contains(n.takenAnimals, *it))
@@ -158,12 +154,14 @@ class Stepper {
     bool _collect;
 };
 
-std::uint64_t keyOf(const Hero& h) {
+std::uint64_t keyOf(const Hero& hero) {
+    const game::HeroMotion& h = hero.motion;
     const auto q = [](double v, double step) {
         return std::uint64_t(std::int64_t(std::lround(v / step)) & 0xFFFF);
     };
-    return q(h.x, 1) | q(h.y, 2) << 16 | q(h.vy, 20) << 32 | std::uint64_t(h.state) << 48 |
-           std::uint64_t(h.duckHeld) << 52 | std::uint64_t(h.grounded) << 53;
+    return q(h.position.x, 1) | q(h.position.y, 2) << 16 | q(h.velocity.y, 20) << 32 |
+           std::uint64_t(h.state) << 48 | std::uint64_t(hero.duckHeld) << 52 |
+           std::uint64_t(hero.grounded) << 53;
 }
 
 std::string deathText(const Outcome& o) {
@@ -203,11 +201,11 @@ RunResult searchRun(const Course& course, const RunOptions& options) {
     std::vector<int> remap;
 
     // The hero arrives running on the lead-in, 100 units before the first piece.
-    double scroll = kLeadIn - 100 - kHeroHomeX;
+    double scroll = kLeadIn - 100 - game::kHeroHomeX;
     std::vector<Node> nodes(1);
     std::unordered_map<std::uint64_t, int> index;
     std::vector<Node> next;
-    while (scroll + kHeroHomeX < course.length + 60) {
+    while (scroll + game::kHeroHomeX < course.length + 60) {
         ++result.frames;
         next.clear();
         index.clear();
@@ -224,15 +222,15 @@ RunResult searchRun(const Course& course, const RunOptions& options) {
                 child.touchedCoins = {-1, -1};
                 child.touchedAnimals = {-1, -1};
                 if (action == 1) {
-                    const bool first = n.hero.state == kRunning || n.hero.state == kDucking;
+                    const bool first = game::onItsFeet(n.hero.motion.state);
                     if (first && !n.hero.grounded && !airPress)
                         continue;
                     if (!first && (!options.doubleJump || !airPress))
                         continue;
-                    if (!pressJump(child.hero))
+                    if (game::pressJump(child.hero.motion) == game::JumpKind::None)
                         continue;
                     // The jump steps the update once at once with 0.05 s, before this frame's scroll.
-                    const Outcome o = stepper.update(child, scroll, kJumpStep);
+                    const Outcome o = stepper.update(child, scroll, game::kJumpStepTime);
                     if (o.death != Death::None) {
                         if (o.where >= lastDeathX) {
                             lastDeath = o;
@@ -301,7 +299,7 @@ RunResult searchRun(const Course& course, const RunOptions& options) {
                 history.back().push_back({st.parent, remap[st.child], st.coins, st.animals});
         double furthest = 0;
         for (const Node& n : nodes)
-            furthest = std::max(furthest, n.hero.x + scroll);
+            furthest = std::max(furthest, n.hero.motion.position.x + scroll);
         result.reached = furthest;
     }
     const Node* best = &nodes.front();

@@ -1,8 +1,8 @@
 #include "maps/ValidatorSelfCheck.h"
 
+#include "maps/CourseHero.h"
 #include "maps/CourseModel.h"
 #include "maps/DesignReader.h"
-#include "maps/HeroMotion.h"
 #include "maps/MapValidator.h"
 
 #include <algorithm>
@@ -126,20 +126,20 @@ void checkReach(std::vector<std::string>& wrong) {
     const Course course = layCourse({&flat, &flat}, 0);
     for (const Reach& r : kReach) {
         Hero hero;
-        double scroll = kLeadIn, top = hero.y;
+        double scroll = kLeadIn, top = hero.motion.position.y;
         int frames = 0;
-        pressJump(hero);
-        stepHero(hero, course, scroll, kJumpStep);
+        game::pressJump(hero.motion);
+        stepHero(hero, course, scroll, game::kJumpStepTime);
         for (int f = 1; f < 200; ++f) {
             if (f == r.secondPress) {
-                pressJump(hero);
-                stepHero(hero, course, scroll, kJumpStep);
+                game::pressJump(hero.motion);
+                stepHero(hero, course, scroll, game::kJumpStepTime);
             }
-            scroll += kScrollSpeed * kFrame;
-            const int contact = stepHero(hero, course, scroll, kFrame);
-            top = std::max(top, hero.y);
+            scroll += kScrollStep;
+            const game::RoadContact contact = stepHero(hero, course, scroll, kFrame);
+            top = std::max(top, double(hero.motion.position.y));
             frames = f;
-            if (contact == 2)
+            if (contact == game::RoadContact::Standing)
                 break;
         }
         const int rise = int(std::lround(top - kJoinHeight)), covered = int(std::lround(scroll - kLeadIn));

@@ -1,0 +1,133 @@
+// What hurts the hero: obstacles and missiles, tested once a frame after the hero has moved.
+
+#include "engine/scene/Sprite.h"
+#include "game/actors/Hero.h"
+#include "game/actors/Szhangai.h"
+#include "game/actors/motion/HeroBoxes.h"
+#include "game/core/AppManager.h"
+#include "game/run/GameLayer.h"
+
+namespace game {
+namespace {
+
+constexpr int kLightning = 6;
+constexpr int kMissileDamage = 30;
+// Only things whose box starts in this band of world x are tested; the rest of the two pieces'
+// lists lies off screen.
+constexpr float kTestedFromX = -400.0f;
+constexpr float kTestedToX = 600.0f;
+// An obstacle hurts through a narrow upright part of its picture.
+constexpr float kRockWidthShare = 0.12f;
+constexpr float kRockHeightShare = 0.6f;
+constexpr float kRockLeftShare = 0.3f;
+// The lightning hurts through three points on its long axis, so a turned bolt blocks a slant.
+constexpr float kBoltPoints[] = {0.1f, 0.5f, 0.9f};
+
+engine::Rect toRect(const MotionRect& box) { return engine::Rect(box.x, box.y, box.w, box.h); }
+
+} // namespace
+
+engine::Rect GameLayer::intersectsRect(const engine::Rect& a, const engine::Rect& b) {
+    if (!a.intersectsRect(b)) {
+        return engine::Rect::ZERO;
+    }
+    const float left = std::max(a.getMinX(), b.getMinX());
+    const float bottom = std::max(a.getMinY(), b.getMinY());
+    return engine::Rect(left, bottom, std::min(a.getMaxX(), b.getMaxX()) - left,
+                        std::min(a.getMaxY(), b.getMaxY()) - bottom);
+}
+
+MotionPoint GameLayer::heroFeet() const {
+    const engine::Vec2 at = _hero->getPosition();
+    return {at.x, at.y};
+}
+
+bool GameLayer::heroDucking() const { return _hero->_state == Hero::STATE_DUCK; }
+
+int GameLayer::collRock() {
+    if (_hero->_hurtGuard) {
+        return -1;
+    }
+    const engine::Rect heroBox = toRect(obstacleBox(heroFeet(), heroDucking(), _hero->isInCar()));
+    for (std::size_t i = _rocks.size(); i-- > 0;) {
+        Szhangai* rock = _rocks[i].get();
+        engine::Sprite* picture = rock->_sprite;
+        if (picture == nullptr || rock->getParent() == nullptr) {
+            continue;
+        }
+        const engine::Vec2 at = rock->getParent()->convertToWorldSpace(rock->getPosition());
+        const engine::Size size = picture->getContentSize();
+        const engine::Vec2 anchor = picture->getAnchorPoint();
+        const float left = at.x - kRockLeftShare * size.width * anchor.x;
+        if (left <= kTestedFromX || left >= kTestedToX || !rock->isVisible()) {
+            continue;
+        }
+        if (rock->_type == kLightning) {
+            for (float share : kBoltPoints) {
+                const engine::Vec2 point =
+                    picture->convertToWorldSpace(engine::Vec2(size.width / 2.0f, share * size.height));
+                if (heroBox.containsPoint(point)) {
+                    _hero->hurt(rock->_hurtNum);
+                    return 1;
+                }
+            }
+            continue;
+        }
+        const engine::Rect box(left, at.y - size.height * anchor.y, kRockWidthShare * size.width,
+                               kRockHeightShare * size.height);
+        if (!heroBox.intersectsRect(box)) {
+            continue;
+        }
+        // Smashing takes the obstacle out of the list and the scene, so its damage is read first.
+        const int damage = rock->_hurtNum;
+        if (_hero->smashesObstacles()) {
+            updateLevRw(rock->_type);
+            removeRock(rock);
+            AppManager::sharedInstance()->playSound("sound/cash.mp3", false);
+        }
+        _hero->hurt(damage);
+        return 1;
+    }
+    return -1;
+}
+
+void GameLayer::removeRock(Szhangai* obstacle) {
+    // Everything the explosion needs is read while the obstacle is still alive.
+    const Szhangai::Boom boom = obstacle->boomSize();
+    engine::Vec2 centre = obstacle->getPosition();
+    if (obstacle->_sprite != nullptr) {
+        const engine::Size size = obstacle->_sprite->getContentSize();
+        centre = obstacle->_sprite->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+    }
+    const engine::RefPtr<Szhangai> keep(obstacle);
+    std::erase_if(_rocks, [obstacle](const engine::RefPtr<Szhangai>& rock) { return rock.get() == obstacle; });
+    obstacle->removeFromParentAndCleanup(true);
+    if (boom != Szhangai::BOOM_NONE) {
+        showBoom(boom, centre.x, centre.y);
+    }
+}
+
+int GameLayer::collFeiDan() {
+    if (_hero->_hurtGuard) {
+        return -1;
+    }
+    const engine::Rect heroBox = toRect(missileBox(heroFeet(), heroDucking()));
+    for (std::size_t i = _feiDans.size(); i-- > 0;) {
+        const engine::RefPtr<engine::Node> missile = _feiDans[i];
+        const engine::Vec2 at = missile->getPosition();
+        const engine::Size size = missile->getContentSize();
+        const engine::Rect box(at.x - 0.4f * size.width, at.y - 0.4f * size.height, 0.6f * size.width,
+                               0.7f * size.height);
+        if (!heroBox.intersectsRect(box)) {
+            continue;
+        }
+        _feiDans.erase(_feiDans.begin() + static_cast<std::ptrdiff_t>(i));
+        missile->removeFromParentAndCleanup(true);
+        showBoom(Szhangai::BOOM_SMALL, at.x, at.y);
+        _hero->hurt(kMissileDamage);
+        return 1;
+    }
+    return -1;
+}
+
+} // namespace game
