@@ -12,11 +12,11 @@ namespace {
 
 constexpr int kRewardItems = 3;
 
-constexpr std::array<ButtonRow<LDay>, 1> kButtons{{
-    {"renwu/but_ok.png", {296.0f, 58.0f}, &LDay::menu_OkCallback},
-}};
-
 } // namespace
+
+const std::array<ButtonRow<LDay>, 1> LDay::kButtons{{
+    {"renwu/but_ok.png", {296.0f, 58.0f}, &LDay::menu_OkCallback, ButtonSound::First, &LDay::_okButton},
+}};
 
 LDay* LDay::createTun(int day) {
     return assemble<LDay>(TouchSwitch::On, [day](LDay& dialog) { dialog._day = day; });

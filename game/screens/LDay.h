@@ -1,6 +1,9 @@
 #pragma once
 // The daily reward greeting the first visit of a day; reports 0 when the player takes it.
 
+#include <array>
+
+#include "game/core/ImageButton.h"
 #include "game/screens/PaperDialog.h"
 
 namespace game {
@@ -23,10 +26,14 @@ class LDay : public PaperDialog {
     void menu_OkCallback(engine::Ref* sender);
 
     int getDay() const { return _day; }
+    engine::MenuItemSprite* getOkButton() const { return _okButton; }
     const char* dumpName() const override { return "LDay"; }
 
   private:
+    static const std::array<ButtonRow<LDay>, 1> kButtons;
+
     int _day = 1; // the streak count it greets; nothing shown depends on it
+    engine::MenuItemSprite* _okButton = nullptr;
 };
 
 } // namespace game

@@ -21,10 +21,6 @@ constexpr float kProgressSeconds = 1.0f;
 constexpr int kAboveBarZ = 9;
 constexpr int kClaimZ = 9;
 
-constexpr std::array<ButtonRow<LRenWu>, 1> kCloseButton{{
-    {"renwu/closeBut.png", {569.0f, 291.0f}, &LRenWu::menu_OkCallback},
-}};
-
 // A claim gives the reward before its sound, so it plays last.
 constexpr std::array<void (LRenWu::*)(engine::Ref*), 3> kClaimHandlers{
     &LRenWu::menu_get1Callback,
@@ -37,6 +33,14 @@ std::size_t slotIndex(int slot) {
 }
 
 } // namespace
+
+const std::array<ButtonRow<LRenWu>, 1> LRenWu::kCloseButton{{
+    {"renwu/closeBut.png",
+     {569.0f, 291.0f},
+     &LRenWu::menu_OkCallback,
+     ButtonSound::First,
+     &LRenWu::_closeButton},
+}};
 
 LRenWu* LRenWu::createTun() {
     return assemble<LRenWu>(TouchSwitch::On);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "game/core/ImageButton.h"
 #include "game/screens/PaperDialog.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ class LRenWu : public PaperDialog {
     void menu_get2Callback(engine::Ref* sender);
     void menu_get3Callback(engine::Ref* sender);
 
+    engine::MenuItemSprite* getCloseButton() const { return _closeButton; }
     /// Slot 1..3's row, or null.
     engine::Node* getRow(int slot) const;
     /// Slot 1..3's claim button, or null when the slot offers none.
@@ -41,7 +43,10 @@ class LRenWu : public PaperDialog {
     /// Claims slot's reward; button is the claim button pressed.
     void claim(int slot, engine::Ref* button);
 
+    static const std::array<ButtonRow<LRenWu>, 1> kCloseButton;
+
     std::array<engine::MenuItemSprite*, 3> _claimButtons{}; // per slot, null when none
+    engine::MenuItemSprite* _closeButton = nullptr;
 };
 
 } // namespace game

@@ -50,12 +50,16 @@ constexpr engine::Vec2 kCostAt{400.0f, 20.0f};
 constexpr int kCostZ = 99;
 constexpr float kDropSeconds = 0.5f;
 
-constexpr std::array<ButtonRow<LShop>, 2> kButtons{{
-    {"shop/but_ok.png", {256.0f, 55.0f}, &LShop::menu_OkCallback},
-    {"shop/but_close.png", {477.0f, 323.0f}, &LShop::menu_CloseCallback},
-}};
-
 } // namespace
+
+const std::array<ButtonRow<LShop>, 2> LShop::kButtons{{
+    {"shop/but_ok.png", {256.0f, 55.0f}, &LShop::menu_OkCallback, ButtonSound::First, &LShop::_okButton},
+    {"shop/but_close.png",
+     {477.0f, 323.0f},
+     &LShop::menu_CloseCallback,
+     ButtonSound::First,
+     &LShop::_closeButton},
+}};
 
 LShop* LShop::createTun(int kind) {
     return assemble<LShop>(TouchSwitch::On, [kind](LShop& shop) { shop._kind = kind; });

@@ -3,7 +3,10 @@
 // nothing itself; it reports OK (0, or 1 for the not-enough-rubies notice) or close (1), and
 // the opener, which reads the kind first, decides what confirming does and removes it.
 
+#include <array>
+
 #include "game/core/DialogLayer.h"
+#include "game/core/ImageButton.h"
 
 namespace game {
 
@@ -38,6 +41,10 @@ class LShop : public DialogLayer {
     void menu_OkCallback(engine::Ref* sender);
     void menu_CloseCallback(engine::Ref* sender);
 
+    engine::MenuItemSprite* getOkButton() const { return _okButton; }
+    engine::MenuItemSprite* getCloseButton() const { return _closeButton; }
+    engine::Sprite* getPanel() const { return _bg; }
+
     /// The kind the dialog was made with.
     int getKind() const { return _kind; }
     /// The kind of the dialog that sent event, or -1 when the sender is no shop dialog. Openers
@@ -52,7 +59,11 @@ class LShop : public DialogLayer {
     float dropSeconds() const override;
 
   private:
+    static const std::array<ButtonRow<LShop>, 2> kButtons;
+
     int _kind = 0; // the offer shown
+    engine::MenuItemSprite* _okButton = nullptr;
+    engine::MenuItemSprite* _closeButton = nullptr;
 };
 
 } // namespace game

@@ -43,9 +43,21 @@ std::string numbered(const char* prefix, int id) {
 
 const std::array<ButtonRow<LZhuangBei>, 6> LZhuangBei::kButtons =
     withTopBar<LZhuangBei>(std::array<ButtonRow<LZhuangBei>, 3>{{
-        {"zhuangbei/but_juese.png", {125.0f, 68.0f}, &LZhuangBei::menu_JueSeCallback, ButtonSound::ByHandler},
-        {"zhuangbei/but_car.png", {267.0f, 68.0f}, &LZhuangBei::menu_CarCallback, ButtonSound::ByHandler},
-        {"zhuangbei/but_go.png", {629.0f, 57.0f}, &LZhuangBei::menu_GoCallback, ButtonSound::Last},
+        {"zhuangbei/but_juese.png",
+         {125.0f, 68.0f},
+         &LZhuangBei::menu_JueSeCallback,
+         ButtonSound::ByHandler,
+         &LZhuangBei::_heroTab},
+        {"zhuangbei/but_car.png",
+         {267.0f, 68.0f},
+         &LZhuangBei::menu_CarCallback,
+         ButtonSound::ByHandler,
+         &LZhuangBei::_carTab},
+        {"zhuangbei/but_go.png",
+         {629.0f, 57.0f},
+         &LZhuangBei::menu_GoCallback,
+         ButtonSound::Last,
+         &LZhuangBei::_goButton},
     }});
 
 const std::array<ButtonRow<LZhuangBei>, 2> LZhuangBei::kArrows{{

@@ -52,6 +52,11 @@ class LZhuangBei : public MenuScreen {
     engine::Sprite* getCarSp() const { return _carSp; }
     engine::Node* getHeroInfo() const { return _heroInfo; }
     engine::Node* getCarInfo() const { return _carInfo; }
+    engine::MenuItemSprite* getLeftArrow() const { return _leftArrow; }
+    engine::MenuItemSprite* getRightArrow() const { return _rightArrow; }
+    engine::MenuItemSprite* getHeroTab() const { return _heroTab; }
+    engine::MenuItemSprite* getCarTab() const { return _carTab; }
+    engine::MenuItemSprite* getGoButton() const { return _goButton; }
     /// The page buttons by their tags (kGarage... below), or null when the page has none.
     engine::MenuItemSprite* getPageButton(int tag) const;
 
@@ -107,6 +112,9 @@ class LZhuangBei : public MenuScreen {
     engine::Node* _carInfo = nullptr;  // the car page's widgets
     engine::MenuItemSprite* _leftArrow = nullptr;
     engine::MenuItemSprite* _rightArrow = nullptr;
+    engine::MenuItemSprite* _heroTab = nullptr;
+    engine::MenuItemSprite* _carTab = nullptr;
+    engine::MenuItemSprite* _goButton = nullptr;
 };
 
 } // namespace game

@@ -32,6 +32,7 @@ class MenuScreen : public ScreenLayer {
     engine::LabelAtlas* getRubyLabel() const { return _labRuby; }
     engine::MenuItemSprite* getRenWuButton() const { return _renWuButton; }
     engine::MenuItemSprite* getBackButton() const { return _backButton; }
+    engine::MenuItemSprite* getRubyButton() const { return _rubyButton; }
 
   protected:
     MenuScreen() = default;
@@ -49,7 +50,11 @@ class MenuScreen : public ScreenLayer {
              &MenuScreen::menu_RenWuCallback,
              ButtonSound::Last,
              &MenuScreen::_renWuButton},
-            {"all/but_addRuby.png", {598.0f, 450.0f}, &Screen::menu_RubyCallback, ButtonSound::Last},
+            {"all/but_addRuby.png",
+             {598.0f, 450.0f},
+             &Screen::menu_RubyCallback,
+             ButtonSound::Last,
+             &MenuScreen::_rubyButton},
         }};
     }
     /// The top bar's rows followed by the screen's own, as one table.
@@ -93,6 +98,7 @@ class MenuScreen : public ScreenLayer {
     engine::LabelAtlas* _labRuby = nullptr;         // the ruby counter
     engine::MenuItemSprite* _renWuButton = nullptr; // the missions button, carrying the tip
     engine::MenuItemSprite* _backButton = nullptr;
+    engine::MenuItemSprite* _rubyButton = nullptr;
 };
 
 } // namespace game
