@@ -22,6 +22,8 @@
 #include "game/core/IEventListener.h"
 
 namespace engine {
+class Armature;
+enum class MovementEventType;
 class Event;
 class LabelAtlas;
 class TMXLayer;
@@ -237,6 +239,43 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     bool _inHuoJianDan = false;            // a rocket volley is running
     engine::Sprite* _huoJianDan = nullptr; // the rocket in flight, a child of the layer, or null
 
+    // The boss fight of the boss levels.
+    /// Actions on the boss: the timer of its next attack and of its next bullet.
+    static constexpr int kBossFireAction = 345;
+    static constexpr int kBossBulletAction = 349;
+    /// A crate's bullet seed, once the crate has opened.
+    static constexpr int kSeedTag = 9;
+    /// What a wingman shot takes off the boss.
+    static constexpr int kWingmanShotDamage = 7;
+    /// Seconds from the start of the fight to the boss's rage.
+    static constexpr float kBossRageSeconds = 60.0f;
+    /// Entry: the boss walks in, its life bar drops in, the fight starts at showBossOver.
+    void showBossOver(engine::Node* node);
+    void animationEvent_Boss(engine::Armature* armature, engine::MovementEventType type,
+                             const std::string& movementID);
+    /// One attack: its animation now, its bullet after the boss's delay, the next attack after
+    /// 3.0 s or 1.2 s by turns.
+    void bossFire(engine::Node* node);
+    void makeBossBul(engine::Node* node);
+    void removeBossBul(engine::Node* bullet);
+    /// A train of 3 to 6 ammunition crates riding in with the ground.
+    void makeBulMake(engine::Node* node);
+    void makeHeroBul(engine::Node* crate);
+    void makeBulMakeOver(engine::Node* crate);
+    /// The wingman fires at the boss; the shot's arrival hurts it.
+    void heroFire(engine::Node* node);
+    void removeHeroFire(engine::Node* shot);
+    /// The rage: warning banner, final attack, and the run lost at its end.
+    void showKuangNu();
+    void BOSSFUCKYOU(engine::Node* node);
+    void BOSSFUCKYOUover(engine::Node* node);
+    void showBossBoom();
+    engine::Armature* _boss = nullptr;             // the boss, a child of the layer, or null
+    int _bossLifeMax = 100;                        // the boss's full life points
+    engine::ProgressTimer* _bossLifeBar = nullptr; // shows _bossLife
+    engine::ProgressTimer* _bossNuBar = nullptr;   // fills up over the fight until the rage
+    int _bossFireNum = 0;                          // attacks started
+
   private:
     /// The mode's own time scale: 1.4 in speed mode, 1.0 otherwise.
     float modeTimeScale() const;
@@ -311,6 +350,20 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     std::unique_ptr<AutoPlayer> _autoPlayer;      // the built-in player, there once the run has started
     std::vector<MotionRect> _roads1;              // the road rectangles of the piece in slot 1, in its space
     std::vector<MotionRect> _roads2;              // and of the piece in slot 2
+
+    // The bonus stage and the goal labels.
+    /// One coin map of the bonus stage, entering at the right edge.
+    void createJiangLiGoldMap(engine::Node* node);
+    /// The bonus stage's title banner.
+    void showChaoJiJiangLi();
+    /// Leaves the bonus stage: the regular run goes on where it stopped, after a short dash.
+    void backOfJiangLi(engine::Node* node);
+    /// Shows a new progress on a goal's label, with the tick when the target is just reached.
+    void showLevRwProgress(int goal);
+    engine::Node* _jiangLiNode = nullptr;       // the bonus scenery and its coin maps; none outside the stage
+    float _jiangLiMapWidth = 0.0f;              // width of the bonus coin map, measured at the stage's start
+    engine::LabelAtlas* _levRwLabel1 = nullptr; // course: text of the first goal
+    engine::LabelAtlas* _levRwLabel2 = nullptr; // and of the second
 };
 
 } // namespace game

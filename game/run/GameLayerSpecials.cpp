@@ -1,6 +1,4 @@
-// The specials of a run that the main loop and the set-up call into: the dash float, the
-// rockets, the car's exhaust and offers, missiles, the boss and the bonus stage. The dash float
-// is here already; the others wait for their own rules and do nothing yet.
+// The float every dash ends in: the hero drifts up and down while it is carried through the air.
 
 #include "engine/action/MoveBy.h"
 #include "engine/action/RepeatForever.h"
@@ -24,25 +22,5 @@ void GameLayer::chongciFuDong(engine::Node*) {
     drift->setTag(kDashFloatAction);
     _hero->runAction(drift);
 }
-
-void GameLayer::collHeroBulSeed() {}
-
-void GameLayer::collBossBul() {}
-
-void GameLayer::collGoldJiangli() {}
-
-void GameLayer::collChongciGoldJiangli() {}
-
-void GameLayer::gotoJiangLi() {}
-
-void GameLayer::hurtBoss(int) {}
-
-void GameLayer::showBoss() {
-    _inBoss = true;
-}
-
-void GameLayer::showLShop(int) {}
-
-void GameLayer::onEvent_LShop(const Event&, const EventResult*) {}
 
 } // namespace game

@@ -22,6 +22,7 @@ constexpr CentredBox kObstacle{5, 5, 45, 80, 32, 1};
 constexpr CentredBox kMissile{5, 45, 45, 80, 32, 1};
 constexpr CentredBox kCoin{0, 65, 97.5, 95, 47.5, 1.2};
 constexpr CentredBox kAnimal{0, 75, 150, 95, 38, 1.5};
+constexpr CentredBox kBossFight{0, 45, 45, 50, 20, 1};
 
 constexpr MotionPoint kCoinPickupOffset{10, 5};
 
@@ -65,6 +66,10 @@ MotionRect coinBox(MotionPoint pickupPoint, bool ducking, bool inCar) {
 
 MotionRect animalBox(MotionPoint feet, bool ducking, bool inCar) {
     return centred(kAnimal, feet, ducking, inCar);
+}
+
+MotionRect bossFightBox(MotionPoint feet, bool ducking) {
+    return centred(kBossFight, feet, ducking, false);
 }
 
 } // namespace game

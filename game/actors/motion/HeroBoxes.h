@@ -24,4 +24,7 @@ MotionRect coinBox(MotionPoint pickupPoint, bool ducking, bool inCar);
 // Animals and pickups: a broad box from the feet, broader still in a car.
 MotionRect animalBox(MotionPoint feet, bool ducking, bool inCar);
 
+// A boss's bullets and the seeds of its fight: the same small box whether riding or not.
+MotionRect bossFightBox(MotionPoint feet, bool ducking);
+
 } // namespace game
