@@ -14,6 +14,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/ResetAll.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "platform/desktop/SdlRenderer.h"
@@ -114,7 +115,7 @@ void BM_Frame300SpriteNodes(benchmark::State& state) {
         return;
     const auto texture = spriteTexture();
     engine::Director* director = engine::Director::getInstance();
-    director->reset();
+    engine::resetAll();
     engine::Scene* scene = engine::Scene::create();
     std::mt19937 random(300);
     std::uniform_real_distribution<float> x(0, 800), y(0, 480), turn(0, 360);
@@ -134,7 +135,7 @@ void BM_Frame300SpriteNodes(benchmark::State& state) {
         renderer->render(director->buildDrawList());
         finishFrame(renderer->sdlRenderer());
     }
-    director->reset();
+    engine::resetAll();
 }
 BENCHMARK(BM_Frame300SpriteNodes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -8,13 +8,15 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/FixedStep.h"
+#include "engine/runtime/ResetAll.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 
 namespace {
 
 constexpr int kNodes = 2000;
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = engine::kFixedStep;
 
 // Ten layers of 200 small boxes, each box sliding back and forth forever.
 engine::Scene* buildBusyScene() {
@@ -40,7 +42,7 @@ engine::Scene* buildBusyScene() {
 
 void runFrames(benchmark::State& state, bool draw) {
     engine::Director* director = engine::Director::getInstance();
-    director->reset();
+    engine::resetAll();
     engine::NullRenderer renderer;
     director->setRenderer(&renderer);
     director->runWithScene(buildBusyScene());
@@ -50,7 +52,7 @@ void runFrames(benchmark::State& state, bool draw) {
     }
     state.counters["quads"] = static_cast<double>(renderer.lastQuadCount());
     state.counters["actions"] = static_cast<double>(director->getActionManager().getNumberOfRunningActions());
-    director->reset();
+    engine::resetAll();
 }
 
 // One full frame: actions of 2 000 nodes, then the draw list of all of them.

@@ -37,9 +37,6 @@ class FileUtils {
     // Same, as text.
     bool getString(const std::string& relativePath, std::string& out);
 
-    // Forgets which paths were already reported (tests).
-    void resetReported() { _reported.clear(); }
-
   private:
     // Logs `fault` for `path` unless this path was reported before.
     void reportOnce(const std::string& path, const char* fault);

@@ -42,7 +42,7 @@ void Director::reset() {
     _paused = false;
     _ended = false;
     _displayStats = false;
-    _animationInterval = 1.0f / 60.0f;
+    _animationInterval = kFixedStep;
     _frames = 0;
     _gameTime = 0.0;
     AutoreleasePool::getInstance().clear();

@@ -4,6 +4,7 @@
 #include "engine/base/Size.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/EventDispatcher.h"
+#include "engine/runtime/FixedStep.h"
 #include "engine/runtime/Scheduler.h"
 #include "engine/runtime/View.h"
 
@@ -87,7 +88,7 @@ class Director {
     bool _paused = false;
     bool _ended = false;
     bool _displayStats = false;
-    float _animationInterval = 1.0f / 60.0f;
+    float _animationInterval = kFixedStep;
     std::uint64_t _frames = 0;
     double _gameTime = 0.0;
 };

@@ -1,14 +1,15 @@
 #pragma once
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/runtime/DesignSize.h"
 
 namespace engine {
 
 // Maps the window onto the design resolution by stretching each axis (exact fit).
 class View {
   public:
-    // The coordinate space the game works in (800 x 480 by default); non-positive sizes are
-    // refused with a log line.
+    // The coordinate space the game works in (kDesignWidth x kDesignHeight by default); non-positive sizes
+    // are refused with a log line.
     void setDesignResolutionSize(float width, float height);
     const Size& getDesignResolutionSize() const { return _designSize; }
     // The window (or screen) size in pixels.
@@ -26,8 +27,8 @@ class View {
     Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
 
   private:
-    Size _designSize{800.0f, 480.0f};
-    Size _frameSize{800.0f, 480.0f};
+    Size _designSize{kDesignWidth, kDesignHeight};
+    Size _frameSize{kDesignWidth, kDesignHeight};
 };
 
 } // namespace engine

@@ -7,11 +7,12 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/QuotedText.h"
 #include "engine/base/Random.h"
 #include "engine/host/Application.h"
 #include "engine/host/Services.h"
-#include "engine/host/StateProbe.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/ResetAll.h"
 #include "engine/store/SqliteStore.h"
 #include "platform/desktop/DesktopHostBridge.h"
 #include "platform/desktop/PngFile.h"
@@ -25,11 +26,12 @@ GameSession::GameSession(const Options& options, std::unique_ptr<engine::AudioEn
                          engine::Application& app)
     : _app(app), _audio(std::move(audio)), _bridge(std::make_unique<DesktopHostBridge>()),
       _fixedClock(options.date.value_or(engine::LocalDate{})) {
+    engine::resetAll();
     engine::FileUtils::getInstance()->setAssetRoot(options.assetDir);
     std::error_code ec;
     if (!std::filesystem::is_directory(options.assetDir, ec)) {
         engine::log(engine::LogLevel::Warn, "assets: %s is not a folder; pictures and sounds will be missing",
-                    options.assetDir.c_str());
+                    engine::quoteSafely(options.assetDir).c_str());
     }
     const std::string profile = ProfilePath::resolve(options.profilePath);
     ProfilePath::ensureParentFolder(profile);
@@ -44,15 +46,11 @@ GameSession::GameSession(const Options& options, std::unique_ptr<engine::AudioEn
     seedRandom(options.seed.value_or(repeatable ? 1u : static_cast<unsigned>(std::time(nullptr))));
     if (options.frames)
         _frameLimit = *options.frames;
-    director().reset();
 }
 
 GameSession::~GameSession() {
-    director().setRenderer(nullptr);
-    director().reset();
-    engine::StateProbe::clearAll();
+    engine::resetAll();
     _store->flush();
-    engine::Services::reset();
 }
 
 engine::Director& GameSession::director() const {
@@ -134,7 +132,8 @@ void GameSession::enterForeground() {
 bool GameSession::writeScreenshot(const std::string& path) {
     SdlRenderer* renderer = _screenshotRenderer ? _screenshotRenderer() : nullptr;
     if (!renderer) {
-        engine::log(engine::LogLevel::Error, "screenshot %s: no renderer is available", path.c_str());
+        engine::log(engine::LogLevel::Error, "screenshot %s: no renderer is available",
+                    engine::quoteSafely(path).c_str());
         return false;
     }
     renderer->render(director().buildDrawList());

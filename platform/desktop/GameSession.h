@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/host/Clock.h"
+#include "engine/runtime/FixedStep.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/ScriptHost.h"
 
@@ -25,9 +26,6 @@ class SdlRenderer;
 
 class GameSession : public ScriptHost {
   public:
-    /// The fixed step of headless runs and scripts.
-    static constexpr double kFixedStep = 1.0 / 60.0;
-
     /// Opens the profile and installs audio and the other services for app; nothing runs yet.
     GameSession(const Options& options, std::unique_ptr<engine::AudioEngine> audio, engine::Application& app);
     /// Tears the scene down while the services still answer, then uninstalls them.
@@ -83,7 +81,7 @@ class GameSession : public ScriptHost {
     std::function<SdlRenderer*()> _screenshotRenderer;
     long long _frames = 0;
     long long _frameLimit = -1;
-    double _step = kFixedStep;
+    double _step = 1.0 / engine::kFramesPerSecond; // in double, so frame times add up exactly
     bool _drawEveryFrame = false;
     bool _stopRequested = false;
     bool _inBackground = false;

@@ -6,6 +6,8 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/base/Log.h"
+#include "engine/base/QuotedText.h"
+#include "engine/runtime/DesignSize.h"
 #include "platform/desktop/GameSession.h"
 #include "platform/desktop/ScriptFile.h"
 #include "platform/desktop/SdlRenderer.h"
@@ -26,7 +28,9 @@ int HeadlessRunner::run(engine::Application& app) {
         GameSession session(_options, std::make_unique<engine::NullAudio>(), app);
         session.setScreenshotRenderer([&]() {
             if (!renderer) {
-                renderer = SdlRenderer::offscreen(800, 480, !_options.softwareRenderer);
+                renderer = SdlRenderer::offscreen(static_cast<int>(engine::kDesignWidth),
+                                                  static_cast<int>(engine::kDesignHeight),
+                                                  !_options.softwareRenderer);
                 if (renderer) {
                     engine::log(engine::LogLevel::Info, "headless: screenshots drawn with SDL's %s renderer",
                                 renderer->backendName().c_str());
@@ -44,7 +48,8 @@ int HeadlessRunner::run(engine::Application& app) {
         }
         if (status == 0 && !_options.screenshotPath.empty()) {
             if (session.writeScreenshot(_options.screenshotPath)) {
-                std::printf("screenshot written to %s\n", _options.screenshotPath.c_str());
+                std::printf("screenshot written to %s\n",
+                            engine::quoteSafely(_options.screenshotPath).c_str());
             } else {
                 status = 1;
             }

@@ -1,10 +1,10 @@
 #include "platform/desktop/InputMapper.h"
 
+#include "engine/runtime/DesignSize.h"
+#include "engine/runtime/EventListenerKeyboard.h"
+
 namespace desktop {
 namespace {
-
-constexpr float kDesignWidth = 800.0f;
-constexpr float kDesignHeight = 480.0f;
 
 bool isJumpKey(SDL_Keycode key) {
     return key == SDLK_SPACE || key == SDLK_UP || key == SDLK_w;
@@ -80,7 +80,7 @@ int InputMapper::fingerId(SDL_FingerID finger, bool allocate) {
 
 void InputMapper::handleFinger(const SDL_TouchFingerEvent& finger) {
     // Finger positions are fractions of the window, top left origin.
-    const engine::Vec2 point{finger.x * kDesignWidth, (1.0f - finger.y) * kDesignHeight};
+    const engine::Vec2 point{finger.x * engine::kDesignWidth, (1.0f - finger.y) * engine::kDesignHeight};
     const int id = fingerId(finger.fingerId, finger.type == SDL_FINGERDOWN);
     if (id < 0)
         return;
@@ -102,7 +102,7 @@ void InputMapper::handleKey(const SDL_KeyboardEvent& key) {
     const bool down = key.type == SDL_KEYDOWN;
     if (isBackKey(code)) {
         if (!down)
-            _target.keyReleased(kBackKey);
+            _target.keyReleased(engine::KEY_BACK);
         return;
     }
     if (isJumpKey(code) || code == SDLK_p) {

@@ -20,7 +20,6 @@ class InputMapper {
     /// Maps window coordinates (SDL's, origin top left) to design coordinates.
     using WindowToDesign = std::function<engine::Vec2(float x, float y)>;
 
-    static constexpr int kBackKey = 6;
     static constexpr int kMouseTouchId = 0;
     // Keyboard pads use ids no real finger gets, so a key and a finger never mix.
     static constexpr int kJumpKeyTouchId = 1000;

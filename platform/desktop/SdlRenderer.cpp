@@ -1,8 +1,10 @@
 #include "platform/desktop/SdlRenderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/QuotedText.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/DesignSize.h"
 
 namespace desktop {
 
@@ -23,9 +25,6 @@ struct SdlRenderer::TextureSlot {
 };
 
 namespace {
-
-constexpr float kDesignWidth = 800.0f;
-constexpr float kDesignHeight = 480.0f;
 
 // One extra hold on SDL's GL library, never given back (so hosts do not call SDL_Quit, which
 // would drop it): unloading Mesa drops the only pointers to its own caches, which leak
@@ -137,7 +136,7 @@ SDL_Texture* SdlRenderer::textureFor(const engine::Texture& texture) {
         if (!fresh->texture) {
             if (!_uploadFaultReported) {
                 engine::log(engine::LogLevel::Error, "renderer: cannot make a texture for %s (%s)",
-                            texture.getName().c_str(), SDL_GetError());
+                            engine::quoteSafely(texture.getName()).c_str(), SDL_GetError());
                 _uploadFaultReported = true;
             }
             return nullptr;
@@ -200,8 +199,8 @@ void SdlRenderer::render(const engine::DrawList& list) {
     int width = 0;
     int height = 0;
     outputSize(width, height);
-    const float scaleX = static_cast<float>(width) / kDesignWidth;
-    const float scaleY = static_cast<float>(height) / kDesignHeight;
+    const float scaleX = static_cast<float>(width) / engine::kDesignWidth;
+    const float scaleY = static_cast<float>(height) / engine::kDesignHeight;
     _vertices.resize(quads.size() * 4);
     growIndices(quads.size());
     for (std::size_t q = 0; q < quads.size(); ++q) {
@@ -210,7 +209,7 @@ void SdlRenderer::render(const engine::DrawList& list) {
         for (int corner = 0; corner < 4; ++corner) {
             const engine::Vertex& v = quad.v[corner];
             _vertices[q * 4 + corner] =
-                SDL_Vertex{{v.x * scaleX, (kDesignHeight - v.y) * scaleY}, color, {v.u, v.v}};
+                SDL_Vertex{{v.x * scaleX, (engine::kDesignHeight - v.y) * scaleY}, color, {v.u, v.v}};
         }
     }
     std::size_t first = 0;

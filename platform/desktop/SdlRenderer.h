@@ -1,6 +1,6 @@
 #pragma once
 // Draws the engine's draw lists with SDL_RenderGeometry, on the GPU when SDL has one and in
-// software otherwise. The 800 x 480 design picture is stretched over the whole output
+// software otherwise. The design picture is stretched over the whole output
 // without keeping the aspect ratio, and design y-up is turned into SDL's top-left origin.
 // Consecutive quads that share a texture and a blend mode go out in one call.
 

@@ -3,6 +3,7 @@
 #include "engine/audio/NullAudio.h"
 #include "engine/base/Log.h"
 #include "engine/host/Application.h"
+#include "engine/runtime/DesignSize.h"
 #include "engine/runtime/Director.h"
 #include "platform/desktop/GameSession.h"
 #include "platform/desktop/InputMapper.h"
@@ -13,8 +14,9 @@
 namespace desktop {
 namespace {
 
-constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 480;
+// The window opens at one pixel per design unit.
+constexpr int kWindowWidth = static_cast<int>(engine::kDesignWidth);
+constexpr int kWindowHeight = static_cast<int>(engine::kDesignHeight);
 // Focus lost for this long means the player went elsewhere, not a passing notification.
 constexpr Uint32 kFocusGoneForGoodMs = 2000;
 // Never try to catch up more than this many frames after a stall (a dragged window).

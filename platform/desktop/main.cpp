@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/desktop/DemoApplication.h"
+#include "game/app/AppDelegate.h"
 #include "platform/desktop/HeadlessRunner.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/WindowRunner.h"
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         std::fputs(desktop::Options::helpText().c_str(), stdout);
         return 0;
     }
-    desktop::DemoApplication app(options->assetDir);
+    game::AppDelegate app;
     if (options->headless)
         return desktop::HeadlessRunner(*options).run(app);
     return desktop::WindowRunner(*options).run(app);

@@ -9,8 +9,8 @@
 #include "TempFolder.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/ImageDecoder.h"
-#include "engine/assets/TextureCache.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/ResetAll.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LayerColor.h"
@@ -140,18 +140,12 @@ class SceneRenderTest : public testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
         writeFixtures(folder);
-        previousRoot = engine::FileUtils::getInstance()->getAssetRoot();
+        engine::resetAll();
         engine::FileUtils::getInstance()->setAssetRoot(folder.path().string());
-        engine::Director::getInstance()->reset();
     }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::FileUtils::getInstance()->setAssetRoot(previousRoot);
-    }
+    void TearDown() override { engine::resetAll(); }
 
     TempFolder folder;
-    std::string previousRoot;
 };
 
 TEST_P(SceneRenderTest, TheScreenshotShowsEveryKindOfNodeWhereItBelongs) {

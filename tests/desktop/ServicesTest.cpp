@@ -8,13 +8,14 @@
 #include "engine/host/HostBridge.h"
 #include "engine/host/Services.h"
 #include "engine/host/StateProbe.h"
+#include "engine/runtime/ResetAll.h"
 #include "engine/store/MemoryStore.h"
 #include "platform/desktop/StateDump.h"
 
 namespace {
 
 TEST(Services, AnswerWithStandInsUntilSomethingIsInstalled) {
-    engine::Services::reset();
+    engine::resetAll();
     // Nothing installed: every slot still works, so game code never checks for null.
     engine::Services::store().setInt("_rubyNum", 1);
     EXPECT_TRUE(engine::Services::store().flush());
@@ -48,7 +49,7 @@ TEST(Services, AnswerWithStandInsUntilSomethingIsInstalled) {
 }
 
 TEST(StateDump, HoldsTheHostFieldsAndWhatTheGameProvides) {
-    engine::StateProbe::clearAll();
+    engine::resetAll();
     engine::MemoryStore store;
     store.setInt("_rubyNum", 12);
     store.setBool("music_enabled", true);

@@ -4,9 +4,6 @@
 #include "QuietLog.h"
 #include "engine/assets/ArmatureDataManager.h"
 #include "engine/assets/ArmatureReader.h"
-#include "engine/assets/SpriteFrameCache.h"
-#include "engine/assets/TextureCache.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Armature.h"
 
@@ -35,9 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         list.clear();
         armature->visit(list, engine::AffineTransform::IDENTITY);
     }
-    engine::AutoreleasePool::getInstance().clear();
-    engine::ArmatureDataManager::getInstance()->removeAll();
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    engine::TextureCache::getInstance()->removeAllTextures();
+    resetEngineQuietly();
     return 0;
 }

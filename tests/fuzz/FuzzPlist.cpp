@@ -6,7 +6,6 @@
 #include "engine/assets/PlistReader.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/ParticleSystem.h"
 
@@ -34,8 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             system->visit(list, engine::AffineTransform::IDENTITY);
         }
     }
-    engine::AutoreleasePool::getInstance().clear();
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    engine::TextureCache::getInstance()->removeAllTextures();
+    resetEngineQuietly();
     return 0;
 }

@@ -4,8 +4,6 @@
 
 #include "QuietLog.h"
 #include "engine/assets/TMXReader.h"
-#include "engine/assets/TextureCache.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/TMXTiledMap.h"
 
@@ -43,7 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     list.clear();
     map->visit(list, engine::AffineTransform::IDENTITY);
-    engine::AutoreleasePool::getInstance().clear();
-    engine::TextureCache::getInstance()->removeAllTextures();
+    resetEngineQuietly();
     return 0;
 }

@@ -11,10 +11,9 @@
 #include "engine/assets/ArmatureDataManager.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/assets/TextureCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-#include "engine/runtime/Director.h"
+#include "engine/runtime/ResetAll.h"
 #include "engine/scene/Armature.h"
 #include "engine/scene/ArmatureAnimation.h"
 #include "engine/scene/ParticleSystemQuad.h"
@@ -40,21 +39,14 @@ std::vector<std::string> generatedFiles(const std::string& extension) {
 class GeneratedAssets : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Director::getInstance()->reset();
+        engine::resetAll();
         engine::FileUtils::getInstance()->setAssetRoot(RUNNER_ASSET_DIR);
         engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
             if (level == engine::LogLevel::Warn || level == engine::LogLevel::Error)
                 complaints.push_back(line);
         });
     }
-    void TearDown() override {
-        engine::AutoreleasePool::getInstance().clear();
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::ArmatureDataManager::getInstance()->removeAll();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::Director::getInstance()->reset();
-        engine::resetLogSink();
-    }
+    void TearDown() override { engine::resetAll(); }
     std::vector<std::string> complaints;
 };
 

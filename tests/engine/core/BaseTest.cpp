@@ -6,6 +6,7 @@
 
 #include "CoreFixture.h"
 #include "engine/base/AffineTransform.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

@@ -1,30 +1,29 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/Random.h"
 #include "engine/base/Ref.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/FixedStep.h"
+#include "engine/runtime/ResetAll.h"
 #include "engine/scene/Scene.h"
 
 namespace enginetest {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = engine::kFixedStep;
 
 // A fresh director running an empty scene; proves at teardown that nothing was left alive.
 class CoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        engine::resetAll();
         director = engine::Director::getInstance();
-        director->reset();
-        engine::seedRandom(1);
         _baseline = engine::Ref::liveObjectCount();
         scene = engine::Scene::create();
         director->runWithScene(scene);
     }
 
     void TearDown() override {
-        director->reset();
+        engine::resetAll();
         EXPECT_EQ(engine::Ref::liveObjectCount(), _baseline) << "objects outlived the scene";
     }
 

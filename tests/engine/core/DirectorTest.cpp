@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "engine/action/MoveBy.h"
 #include "engine/action/RepeatForever.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/NullRenderer.h"

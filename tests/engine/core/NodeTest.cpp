@@ -9,6 +9,7 @@
 #include "CoreFixture.h"
 #include "LogCapture.h"
 #include "engine/action/MoveBy.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/DrawList.h"

@@ -15,6 +15,7 @@
 #include "engine/action/RepeatForever.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
+#include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/runtime/EventListenerTouchOneByOne.h"

@@ -5,12 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/assets/ArmatureDataManager.h"
 #include "engine/assets/FileUtils.h"
-#include "engine/assets/SpriteFrameCache.h"
-#include "engine/assets/TextureCache.h"
-#include "engine/base/Random.h"
 #include "engine/base/Ref.h"
+#include "engine/runtime/ResetAll.h"
 
 namespace resourcetest {
 
@@ -33,19 +30,9 @@ int LogLines::countContaining(const std::vector<std::string>& pieces) const {
     return count;
 }
 
-namespace {
-void purgeCaches() {
-    engine::ArmatureDataManager::getInstance()->removeAll();
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    engine::TextureCache::getInstance()->removeAllTextures();
-}
-} // namespace
-
 void ResourceTest::SetUp() {
+    engine::resetAll();
     director = engine::Director::getInstance();
-    director->reset();
-    purgeCaches();
-    engine::seedRandom(1);
     _baseline = engine::Ref::liveObjectCount();
     std::string pattern = (std::filesystem::temp_directory_path() / "runner-res-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -56,8 +43,7 @@ void ResourceTest::SetUp() {
 }
 
 void ResourceTest::TearDown() {
-    director->reset();
-    purgeCaches();
+    engine::resetAll();
     EXPECT_EQ(engine::Ref::liveObjectCount(), _baseline) << "objects outlived the test";
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);

@@ -10,11 +10,12 @@
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/FixedStep.h"
 #include "engine/scene/Scene.h"
 
 namespace resourcetest {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = engine::kFixedStep;
 
 // Collects log lines while alive instead of printing them.
 class LogLines {
