@@ -311,10 +311,10 @@ void GameLayer::testRunEnd() {
 }
 
 void GameLayer::onEvent_Hero(const Event& event, const EventResult*) {
-    if (event.code != kDashOverCode) {
+    if (event.code != Hero::CODE_DASH_OVER) {
         return;
     }
-    _hero->stopActionByTag(kDashFloatAction);
+    _hero->stopActionByTag(Hero::ACTION_DASH_FLOAT);
     engine::Director::getInstance()->setTimeScale(modeTimeScale());
     if (!groundUnderProbe()) {
         startDash(kRescueDashSeconds);
