@@ -5,9 +5,10 @@ JOBS ?= $(shell nproc)
 PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev \
   libsdl2-dev libsdl2-mixer-dev libstb-dev libpugixml-dev nlohmann-json3-dev \
   libcairo2-dev libmp3lame-dev lame fonts-dejavu-core libsqlite3-dev zlib1g-dev \
-  libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0 clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0 clang-format \
+  openjdk-17-jdk-headless
 
-.PHONY: deps build run test test-default test-asan test-fuzz bench fuzz clean format format-check
+.PHONY: deps build run test test-default test-asan test-fuzz bench soak fuzz clean format format-check
 
 deps:
 	$(SUDO) apt-get update -qq
@@ -54,6 +55,10 @@ test-fuzz:
 
 bench: build
 	./build/default/bench/runner_bench
+
+# Peak memory of a headless run of 1 000 000 frames against one of 10 000 (fails on a rise over 1 MB).
+soak: build
+	./build/default/bench/runner_memory_soak build/default/platform/desktop/runner 10000 1000000
 
 fuzz: test-fuzz
 

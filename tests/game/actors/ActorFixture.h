@@ -1,55 +1,42 @@
 #pragma once
-// A fresh engine, scene, profile and silent audio over the build's generated assets, with the
-// sprite sheets the actors draw from; proves at teardown that nothing was left alive.
-#include <gtest/gtest.h>
-
+// The game booted to its first screen, so the sprite sheets the actors draw from are the ones
+// the app itself preloads; actors are put straight onto the running scene.
 #include <string>
 
-#include "engine/audio/NullAudio.h"
-#include "engine/store/MemoryStore.h"
+#include "game/support/GameFixture.h"
 
 namespace engine {
-class Director;
-class Node;
 class Scene;
 class Sprite;
 } // namespace engine
 
 namespace game {
-class AppManager;
 class Hero;
-} // namespace game
+}
 
 namespace actortest {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class ActorTest : public ::testing::Test {
+class ActorTest : public gametest::GameFixture {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
-    // Steps whole frames of `dt` until `seconds` of game time have passed.
-    void stepSeconds(float seconds, float dt = kFrame);
-    // How many times the effect at `path` was played.
+    // Steps frames of `dt` seconds (not 1/60 s) until `seconds` have passed, for motions
+    // whose steps end between two 1/60 s frames.
+    void stepSecondsAt(float seconds, float dt);
+    // How many times the effect at `path` was played since the boot.
     int effectPlays(const std::string& path) const;
     // True if the sprite shows the cached frame of that name.
     static bool showsFrame(const engine::Sprite* sprite, const std::string& frameName);
     // True if the sprite shows the whole picture at `path`, and that picture exists.
     static bool showsPicture(const engine::Sprite* sprite, const std::string& path);
 
-    game::AppManager* profile() const;
     // Hero `heroId` set up as a run sets it up, riding car `carId` (0 for none), on the scene
     // at (250, 240).
     game::Hero* addHero(int heroId, int carId = 0);
 
-    engine::Director* director = nullptr;
     engine::Scene* scene = nullptr;
-    engine::MemoryStore store;
-    engine::NullAudio audio;
-
-  private:
-    long _baseline = 0;
 };
 
 } // namespace actortest

@@ -60,7 +60,7 @@ class CarTest : public ActorTest {
   protected:
     Car* makeCar(int kind, int lev, int heroId = 1) {
         for (int up = 1; up < lev; ++up)
-            profile()->addCarLev(kind);
+            profile().addCarLev(kind);
         Car* car = Car::createTun(kind, heroId);
         scene->addChild(car);
         return car;

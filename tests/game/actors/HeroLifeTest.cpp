@@ -118,9 +118,9 @@ TEST_F(HeroLifeTest, Hero3sBarSitsOverTheHeroAndFollowsItsLife) {
 }
 
 TEST_F(HeroLifeTest, TheCarTakesTheHitsAndKeepsItsHealthInTheProfile) {
-    profile()->addCarLev(2);
-    profile()->setCarLife(2, 60);
-    profile()->setNowCar(2);
+    profile().addCarLev(2);
+    profile().setCarLife(2, 60);
+    profile().setNowCar(2);
     Hero* hero = addHero(1, 2);
     EXPECT_TRUE(hero->isInCar());
     EXPECT_EQ(hero->getCarId(), 2);
@@ -130,7 +130,7 @@ TEST_F(HeroLifeTest, TheCarTakesTheHitsAndKeepsItsHealthInTheProfile) {
 
     hero->hurt(20);
     EXPECT_EQ(hero->_life, 40);
-    EXPECT_EQ(profile()->getCarLife(2), 40) << "stored at once";
+    EXPECT_EQ(profile().getCarLife(2), 40) << "stored at once";
     EXPECT_EQ(store.getInt("_carLife_2", -1), 40);
     EXPECT_EQ(hero->_car->getBody()->getColor(), engine::Color3B::RED) << "the car blinks too";
     stepSeconds(kPastBlink);
@@ -146,14 +146,14 @@ TEST_F(HeroLifeTest, ABrokenCarIsLostAndTheHeroGoesOnFoot) {
     const Row rows[] = {{1, 1, false}, {2, 1, false}, {3, 10, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE("hero " + std::to_string(row.heroId));
-        profile()->setCarLife(1, 5);
-        profile()->setNowCar(1);
+        profile().setCarLife(1, 5);
+        profile().setNowCar(1);
         Hero* hero = addHero(row.heroId, 1);
         hero->hurt(10);
         EXPECT_FALSE(hero->isInCar());
         EXPECT_EQ(hero->getCarId(), 0);
-        EXPECT_EQ(profile()->getCarLife(1), 0) << "never below 0";
-        EXPECT_EQ(profile()->_nowCarID, 0) << "no longer the current car";
+        EXPECT_EQ(profile().getCarLife(1), 0) << "never below 0";
+        EXPECT_EQ(profile()._nowCarID, 0) << "no longer the current car";
         EXPECT_EQ(hero->_life, row.lifeAfter);
         EXPECT_EQ(hero->getLifeMax(), row.lifeAfter);
         EXPECT_EQ(hero->getLifeBg()->isVisible(), row.barShown);
@@ -165,7 +165,7 @@ TEST_F(HeroLifeTest, ABrokenCarIsLostAndTheHeroGoesOnFoot) {
 }
 
 TEST_F(HeroLifeTest, ACarBrokenDuringADoubleJumpShowsTheSpinningPicture) {
-    profile()->setCarLife(3, 1);
+    profile().setCarLife(3, 1);
     Hero* hero = addHero(2, 3);
     hero->playJump(1);
     hero->playJump(2);
@@ -175,13 +175,13 @@ TEST_F(HeroLifeTest, ACarBrokenDuringADoubleJumpShowsTheSpinningPicture) {
 }
 
 TEST_F(HeroLifeTest, RepairingTheCarFillsItsHealthAndStoresIt) {
-    profile()->setCarLife(1, 0);
+    profile().setCarLife(1, 0);
     Hero* hero = addHero(1, 1);
     EXPECT_EQ(hero->_life, 0) << "a car that starts broken";
     EXPECT_FLOAT_EQ(hero->getLifeBar()->getPercentage(), 0.0f);
     hero->reLife();
     EXPECT_EQ(hero->_life, 30);
-    EXPECT_EQ(profile()->getCarLife(1), 30);
+    EXPECT_EQ(profile().getCarLife(1), 30);
     EXPECT_FLOAT_EQ(hero->getLifeBar()->getPercentage(), 99.99f);
 }
 

@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(EachHero, HeroStateTest, ::testing::ValuesIn(kLooks),
                          });
 
 TEST_F(HeroStartTest, AnUnknownHeroJumpsWithHero3sFrames) {
-    profile()->_nowHeroID = 4;
+    profile()._nowHeroID = 4;
     Hero* hero = Hero::createTun();
     scene->addChild(hero);
     hero->playJump(1);

@@ -97,7 +97,7 @@ TEST_F(SeaterTest, BobbingAnimalsDipEightUnitsAndDriftOutOfStep) {
     float highest = 100;
     bool apart = false;
     for (int frame = 0; frame < 300; ++frame) {
-        stepSeconds(kFrame);
+        stepFrames(1);
         lowest = std::min(lowest, left->getPositionY());
         highest = std::max(highest, left->getPositionY());
         apart = apart || std::fabs(left->getPositionY() - right->getPositionY()) > 1.0f;
@@ -114,7 +114,7 @@ TEST_F(SeaterTest, BigAnimalsWobbleEightDegreesAboutTheirTilt) {
     float least = 4;
     float most = 4;
     for (int frame = 0; frame < 120; ++frame) {
-        stepSeconds(kFrame);
+        stepFrames(1);
         least = std::min(least, pig->getRotation());
         most = std::max(most, pig->getRotation());
     }

@@ -177,13 +177,13 @@ TEST_F(SzhangaiTest, SeaCreaturesSquashTheirPictureAfterAPause) {
     for (int id : {20, 21, 22}) {
         SCOPED_TRACE("ID " + std::to_string(id));
         Szhangai* crab = place(id);
-        stepSeconds(0.5f + 0.12f, kSquashStep);
+        stepSecondsAt(0.5f + 0.12f, kSquashStep);
         EXPECT_NEAR(crab->_sprite->getScaleX(), 1.15f, 0.001f);
         EXPECT_NEAR(crab->_sprite->getScaleY(), 0.95f, 0.001f);
-        stepSeconds(0.12f, kSquashStep);
+        stepSecondsAt(0.12f, kSquashStep);
         EXPECT_NEAR(crab->_sprite->getScaleX(), 0.9f, 0.001f);
         EXPECT_NEAR(crab->_sprite->getScaleY(), 1.1f, 0.001f);
-        stepSeconds(0.36f, kSquashStep);
+        stepSecondsAt(0.36f, kSquashStep);
         EXPECT_NEAR(crab->_sprite->getScaleX(), 1.0f, 0.001f);
         EXPECT_FLOAT_EQ(crab->getScaleX(), 1.0f) << "the node itself keeps its size";
         crab->removeFromParent();
