@@ -64,14 +64,10 @@ struct CourseLevel {
     int maps[10];
 };
 constexpr CourseLevel kCourseLevels[] = {
-    {1, 4, {1, 3, 4, 6}},
-    {1, 3, {1, 9, 5}},
-    {2, 5, {1, 2, 4, 6, 10}},
-    {2, 7, {1, 5, 7, 1, 8, 4, 5}},
-    {2, 5, {1, 2, 4, 5, 7}},
-    {3, 8, {1, 4, 3, 5, 7, 9, 2, 3}},
-    {3, 6, {1, 4, 7, 2, 1, 6}},
-    {3, 10, {1, 6, 2, 1, 5, 7, 1, 9, 10, 2}},
+    {1, 4, {1, 3, 4, 6}},       {1, 3, {1, 9, 5}},
+    {2, 5, {1, 2, 4, 6, 10}},   {2, 7, {1, 5, 7, 1, 8, 4, 5}},
+    {2, 5, {1, 2, 4, 5, 7}},    {3, 8, {1, 4, 3, 5, 7, 9, 2, 3}},
+    {3, 6, {1, 4, 7, 2, 1, 6}}, {3, 10, {1, 6, 2, 1, 5, 7, 1, 9, 10, 2}},
     {3, 6, {1, 4, 5, 3, 2, 7}},
 };
 
@@ -87,9 +83,13 @@ engine::Vec2 toVec2(const MotionPoint& point) {
 
 } // namespace
 
-GameLayer* GameLayer::create() { return engine::createAutoreleased<GameLayer>(); }
+GameLayer* GameLayer::create() {
+    return engine::createAutoreleased<GameLayer>();
+}
 
-bool GameLayer::init() { return engine::Layer::init(); }
+bool GameLayer::init() {
+    return engine::Layer::init();
+}
 
 GameLayer* GameLayer::createTun() {
     GameLayer* layer = create();
@@ -99,10 +99,9 @@ GameLayer* GameLayer::createTun() {
     engine::Sprite* picture = engine::Sprite::create("game/loading.png");
     picture->setPosition(400.0f, 240.0f);
     layer->addChild(picture, kZLoading);
-    layer->runAction(engine::Sequence::create(engine::DelayTime::create(kLoadingDelay),
-                                              engine::CallFuncN::create([layer](engine::Node* node) {
-                                                  layer->loading(node);
-                                              })));
+    layer->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kLoadingDelay),
+        engine::CallFuncN::create([layer](engine::Node* node) { layer->loading(node); })));
     AppManager::sharedInstance()->stopMusic(false);
     AppManager::sharedInstance()->addIntoGameIndex();
     return layer;
@@ -181,8 +180,8 @@ void GameLayer::createPerBg(int layer, int speed) {
         engine::MoveTo::create(d, engine::Vec2(-w, 0.0f)), engine::Place::create(engine::Vec2(w, 0.0f)),
         engine::MoveTo::create(d, engine::Vec2(0.0f, 0.0f)))));
     b->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveTo::create(d, engine::Vec2(0.0f, 0.0f)), engine::MoveTo::create(d, engine::Vec2(-w, 0.0f)),
-        engine::Place::create(engine::Vec2(w, 0.0f)))));
+        engine::MoveTo::create(d, engine::Vec2(0.0f, 0.0f)),
+        engine::MoveTo::create(d, engine::Vec2(-w, 0.0f)), engine::Place::create(engine::Vec2(w, 0.0f)))));
 }
 
 void GameLayer::loadingOver(engine::Node*) {
@@ -207,7 +206,9 @@ void GameLayer::loadingOver(engine::Node*) {
     profile.runCount += 1;
 }
 
-float GameLayer::modeTimeScale() const { return _moshi == kSpeed ? kSpeedModeTimeScale : 1.0f; }
+float GameLayer::modeTimeScale() const {
+    return _moshi == kSpeed ? kSpeedModeTimeScale : 1.0f;
+}
 
 void GameLayer::startDash(float seconds) {
     _hero->showChongCi(seconds);
@@ -258,6 +259,7 @@ void GameLayer::moveHero(float dt) {
     _nextPos = toVec2(step.hero.position);
     _hero->setPosition(_nextPos);
     _velocity = toVec2(step.hero.velocity);
+    _roadContact = step.contact;
     if (step.contact != RoadContact::Standing || step.hero.state == before.state) {
         return;
     }
@@ -275,7 +277,7 @@ std::vector<RoadGroup> GameLayer::roadGroups() const {
     }
     std::vector<RoadGroup> groups;
     const std::pair<engine::TMXTiledMap*, const std::vector<MotionRect>*> pieces[] = {{_map1, &_roads1},
-                                                                                       {_map2, &_roads2}};
+                                                                                      {_map2, &_roads2}};
     for (const auto& [piece, roads] : pieces) {
         if (piece == nullptr) {
             continue;
@@ -378,7 +380,9 @@ void GameLayer::onEvent_LPause(const Event& event, const EventResult*) {
     sendEvent(this, 0);
 }
 
-void GameLayer::onEvent_JieSuan(const Event& event, const EventResult*) { sendEvent(this, event.code); }
+void GameLayer::onEvent_JieSuan(const Event& event, const EventResult*) {
+    sendEvent(this, event.code);
+}
 
 void GameLayer::shakeWorld() {
     stopActionByTag(kShakeAction);

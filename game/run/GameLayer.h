@@ -9,15 +9,15 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/base/RefPtr.h"
 #include "engine/base/Rect.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
 #include "engine/runtime/EventListenerTouchAllAtOnce.h"
 #include "engine/scene/Layer.h"
-#include "game/core/EventSender.h"
 #include "game/actors/motion/MotionGeometry.h"
 #include "game/actors/motion/RoadCollision.h"
 #include "game/app/ScreenIds.h"
+#include "game/core/EventSender.h"
 #include "game/core/IEventListener.h"
 
 namespace engine {
@@ -166,7 +166,8 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     engine::Node* showJieSuan(bool win);
     /// Hands the results of a classic or speed run, or of a course level, to an opened results screen.
     static void setResultsMi(engine::Node* results, int metres, int gold);
-    static void setResultsLevData(engine::Node* results, int stars, int metres, int levelRubies, int goalRubies);
+    static void setResultsLevData(engine::Node* results, int stars, int metres, int levelRubies,
+                                  int goalRubies);
     /// The distance the missions are told about: the metres actually run, in every mode.
     int missionMetres() const;
 
@@ -180,10 +181,15 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     const std::vector<engine::RefPtr<Szhangai>>& rocks() const { return _rocks; }
     const std::vector<engine::RefPtr<Seater>>& eaters() const { return _eaters; }
 
-  private:
-    // The hero and its motion.
-    /// The hero takes off into a dash of `seconds`: lifted to y 300 in 0.2 s, then floating.
+    /// The piece's coin layer, or null.
+    static engine::TMXLayer* coinLayer(engine::TMXTiledMap* piece);
+    /// The coin column under a point of the piece, or -1 when the point is outside the piece.
+    static int coinColumn(engine::TMXTiledMap* piece, const engine::Vec2& pointInPiece);
+    /// The hero takes off into a dash of `seconds`: lifted to y 300 in 0.2 s, then floating,
+    /// the whole game running twice as fast.
     void startDash(float seconds);
+
+  private:
     /// The mode's own time scale: 1.4 in speed mode, 1.0 otherwise.
     float modeTimeScale() const;
     /// True when the road probe under the hero's home finds ground in either piece.
@@ -191,10 +197,6 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     /// Where the hero's feet are, and whether it ducks, for the hit boxes.
     MotionPoint heroFeet() const;
     bool heroDucking() const;
-    /// The piece's coin layer, or null.
-    static engine::TMXLayer* coinLayer(engine::TMXTiledMap* piece);
-    /// The coin column under a point of the piece, or -1 when the point is outside the piece.
-    static int coinColumn(engine::TMXTiledMap* piece, const engine::Vec2& pointInPiece);
     /// Gravity, the fall cap, the roads and landing for one frame, by the hero's motion rules.
     void moveHero(float dt);
     /// The end-of-run test of the per-frame update.
@@ -207,32 +209,32 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
   public:
     bool _touchEnabled = false;
     engine::RefPtr<engine::EventListenerTouchAllAtOnce> _touchListener;
-    int _heroX = 250;         // the hero's home x: held there while it runs or ducks
-    bool _runOver = false;    // the run has ended (level won or results open)
-    int _frameCount = 0;      // frame counter, 1..10000, wraps to 0
-    bool _paused = false;     // set by tunPauseLayer, cleared by tunResumeLayer
-    int _goldBlinkNum = 0;    // live gold-pickup effects, at most 2
-    int _moshi = kClassic;    // mode: 1 classic, 2 course, 3 speed
-    int _levNum = 1;          // course level
-    int _theme = 1;           // scenery: 1 city, 2 beach, 3 snow
-    bool _inJiangLi = false;  // the bonus stage runs
-    int _pieceCount = 0;      // map pieces built so far
-    int _mapNo = 1;           // map whose pieces are being laid; above 100 an "E" map
-    engine::Node* _world = nullptr;            // holds the two pieces and scrolls left
-    engine::TMXTiledMap* _map1 = nullptr;      // the piece in slot 1
-    engine::TMXTiledMap* _map2 = nullptr;      // the piece in slot 2
+    int _heroX = 250;                     // the hero's home x: held there while it runs or ducks
+    bool _runOver = false;                // the run has ended (level won or results open)
+    int _frameCount = 0;                  // frame counter, 1..10000, wraps to 0
+    bool _paused = false;                 // set by tunPauseLayer, cleared by tunResumeLayer
+    int _goldBlinkNum = 0;                // live gold-pickup effects, at most 2
+    int _moshi = kClassic;                // mode: 1 classic, 2 course, 3 speed
+    int _levNum = 1;                      // course level
+    int _theme = 1;                       // scenery: 1 city, 2 beach, 3 snow
+    bool _inJiangLi = false;              // the bonus stage runs
+    int _pieceCount = 0;                  // map pieces built so far
+    int _mapNo = 1;                       // map whose pieces are being laid; above 100 an "E" map
+    engine::Node* _world = nullptr;       // holds the two pieces and scrolls left
+    engine::TMXTiledMap* _map1 = nullptr; // the piece in slot 1
+    engine::TMXTiledMap* _map2 = nullptr; // the piece in slot 2
     int _levMaps[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}; // course: the level's maps after the first
-    int _startMaps[6] = {};   // classic and speed: the opening maps
-    int _mapIndex = 0;        // position in _levMaps or _startMaps
-    int _levMapNum = 1;       // course: four-piece maps in the level
-    Hero* _hero = nullptr;    // the hero, a child of the layer
-    bool _duckHeld = false;   // a finger holds the duck area
-    int _duckTouchId = -1;    // that finger's touch id
-    float _nengLiang = 0.0f;  // energy, 0 up to 100
-    engine::ProgressTimer* _nengLiangBar = nullptr; // the energy bar
-    engine::Vec2 _gravity{0.0f, -3200.0f};           // the hero's acceleration, units/s²
-    engine::Vec2 _velocity;                          // the hero's velocity, units/s
-    engine::Vec2 _nextPos;                           // where the hero goes this frame
+    int _startMaps[6] = {};                            // classic and speed: the opening maps
+    int _mapIndex = 0;                                 // position in _levMaps or _startMaps
+    int _levMapNum = 1;                                // course: four-piece maps in the level
+    Hero* _hero = nullptr;                             // the hero, a child of the layer
+    bool _duckHeld = false;                            // a finger holds the duck area
+    int _duckTouchId = -1;                             // that finger's touch id
+    float _nengLiang = 0.0f;                           // energy, 0 up to 100
+    engine::ProgressTimer* _nengLiangBar = nullptr;    // the energy bar
+    engine::Vec2 _gravity{0.0f, -3200.0f};             // the hero's acceleration, units/s²
+    engine::Vec2 _velocity;                            // the hero's velocity, units/s
+    engine::Vec2 _nextPos;                             // where the hero goes this frame
     // Live obstacles, animals and missiles, held so that a removed node stays readable until
     // the step that removed it has finished with it.
     std::vector<engine::RefPtr<Szhangai>> _rocks;
@@ -240,18 +242,26 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     std::vector<engine::RefPtr<engine::Node>> _feiDans;
     std::vector<engine::RefPtr<engine::Node>> _bossBuls;
     std::vector<engine::RefPtr<engine::Node>> _bulMakes;
-    bool _loaded = false;     // the lists and the hero exist (the set-up step has run)
-    int _runGold = 0;         // gold coins collected in this run
+    bool _loaded = false; // the lists and the hero exist (the set-up step has run)
+    int _runGold = 0;     // gold coins collected in this run
     engine::LabelAtlas* _goldLabel = nullptr;
-    int _runMi = 0;           // metres run; in course mode the metres left
+    int _runMi = 0; // metres run; in course mode the metres left
     engine::LabelAtlas* _miLabel = nullptr;
     engine::LabelAtlas* _huoJianDanLabel = nullptr; // rockets left, on the rocket button
     engine::LabelAtlas* _chongCiLabel = nullptr;    // dashes left, on the dash button
     engine::MenuItemSprite* _pauseItem = nullptr;
-    int _levRwPro1 = 0;              // course: progress of the level's first goal
-    int _levRwPro2 = 0;              // and of its second
-    std::vector<MotionRect> _roads1; // the road rectangles of the piece in slot 1, in its space
-    std::vector<MotionRect> _roads2; // and of the piece in slot 2
+    RoadContact _roadContact = RoadContact::None; // what the last road test found
+    std::string _mapFile1;                        // the file of the piece in slot 1
+    std::string _mapFile2;                        // and in slot 2
+    bool _inBoss = false;                         // the boss has appeared
+    int _bossLife = 100;                          // the boss's life points
+    bool _bossKuangNu = false;                    // the boss's rage has begun
+    int _levRwNum1 = 0;                           // course: target of the level's first goal
+    int _levRwNum2 = 0;                           // and of its second (0: none)
+    int _levRwPro1 = 0;                           // course: progress of the level's first goal
+    int _levRwPro2 = 0;                           // and of its second
+    std::vector<MotionRect> _roads1;              // the road rectangles of the piece in slot 1, in its space
+    std::vector<MotionRect> _roads2;              // and of the piece in slot 2
 };
 
 } // namespace game

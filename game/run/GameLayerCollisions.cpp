@@ -23,7 +23,9 @@ constexpr float kRockLeftShare = 0.3f;
 // The lightning hurts through three points on its long axis, so a turned bolt blocks a slant.
 constexpr float kBoltPoints[] = {0.1f, 0.5f, 0.9f};
 
-engine::Rect toRect(const MotionRect& box) { return engine::Rect(box.x, box.y, box.w, box.h); }
+engine::Rect toRect(const MotionRect& box) {
+    return engine::Rect(box.x, box.y, box.w, box.h);
+}
 
 } // namespace
 
@@ -42,7 +44,9 @@ MotionPoint GameLayer::heroFeet() const {
     return {at.x, at.y};
 }
 
-bool GameLayer::heroDucking() const { return _hero->_state == Hero::STATE_DUCK; }
+bool GameLayer::heroDucking() const {
+    return _hero->_state == Hero::STATE_DUCK;
+}
 
 int GameLayer::collRock() {
     if (_hero->_hurtGuard) {
@@ -100,7 +104,8 @@ void GameLayer::removeRock(Szhangai* obstacle) {
         centre = obstacle->_sprite->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
     }
     const engine::RefPtr<Szhangai> keep(obstacle);
-    std::erase_if(_rocks, [obstacle](const engine::RefPtr<Szhangai>& rock) { return rock.get() == obstacle; });
+    std::erase_if(_rocks,
+                  [obstacle](const engine::RefPtr<Szhangai>& rock) { return rock.get() == obstacle; });
     obstacle->removeFromParentAndCleanup(true);
     if (boom != Szhangai::BOOM_NONE) {
         showBoom(boom, centre.x, centre.y);

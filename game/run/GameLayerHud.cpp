@@ -43,7 +43,9 @@ constexpr const char* kDigitStrip = "all/lab_gold.png";
 constexpr int kDigitWidth = 16;
 constexpr int kDigitHeight = 22;
 
-engine::LabelAtlas* createCount() { return engine::LabelAtlas::create("0", kDigitStrip, kDigitWidth, kDigitHeight, '0'); }
+engine::LabelAtlas* createCount() {
+    return engine::LabelAtlas::create("0", kDigitStrip, kDigitWidth, kDigitHeight, '0');
+}
 
 // Pictures that only show where to touch.
 struct PadPicture {
@@ -91,7 +93,10 @@ void GameLayer::createItem() {
     engine::MenuItemSprite* rocketButton = nullptr;
     engine::MenuItemSprite* dashButton = nullptr;
     const ButtonRow<GameLayer> buttons[] = {
-        {"game/but_pause.png", {756.0f, 449.0f}, &GameLayer::menu_Callback_pause, ButtonSound::ByHandler,
+        {"game/but_pause.png",
+         {756.0f, 449.0f},
+         &GameLayer::menu_Callback_pause,
+         ButtonSound::ByHandler,
          &GameLayer::_pauseItem},
         {"game/but_BG.png", {57.0f, 277.0f}, &GameLayer::menu_Callback_daodan, ButtonSound::ByHandler},
         {"game/but_BG.png", {57.0f, 187.0f}, &GameLayer::menu_Callback_kuangbao, ButtonSound::ByHandler},
@@ -185,7 +190,8 @@ void GameLayer::createTouch() {
     listener->onTouchesCancelled = [this](const std::vector<engine::Touch*>& touches, engine::Event* event) {
         onTouchesCancelled(touches, event);
     };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
+                                                                                                 this);
     _touchListener = listener;
     engine::log(engine::LogLevel::Debug, "-----------LGame::createTouch");
 }
@@ -250,8 +256,8 @@ void GameLayer::showHeroJumpEffect(float x, float y) {
     puff->setPosition(x, y);
     addChild(puff, kZEffect);
     puff->runAction(engine::MoveBy::create(1.0f, engine::Vec2(-350.0f, 0.0f)));
-    puff->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::FadeTo::create(0.15f, 50),
-                                             engine::RemoveSelf::create()));
+    puff->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.1f), engine::FadeTo::create(0.15f, 50), engine::RemoveSelf::create()));
 }
 
 void GameLayer::menu_Callback_pause(engine::Ref*) {

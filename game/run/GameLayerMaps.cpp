@@ -36,12 +36,18 @@ constexpr ThemeFiles kThemeFiles[] = {
     {"map/snow%d_%d.tmx", "map/snowE%d_%d.tmx", "map/snowboss.tmx"},
 };
 
-const ThemeFiles& themeFiles(int theme) { return kThemeFiles[theme >= 1 && theme <= 3 ? theme - 1 : 0]; }
+const ThemeFiles& themeFiles(int theme) {
+    return kThemeFiles[theme >= 1 && theme <= 3 ? theme - 1 : 0];
+}
 
-constexpr bool isBossLevel(int level) { return level == 2 || level == 5 || level == 9; }
+constexpr bool isBossLevel(int level) {
+    return level == 2 || level == 5 || level == 9;
+}
 
 // A map of the endless run after the opening ones: 1 to 10, equally likely.
-int randomMap() { return static_cast<int>(1.0f + 9.9999f * engine::random01()); }
+int randomMap() {
+    return static_cast<int>(1.0f + 9.9999f * engine::random01());
+}
 
 } // namespace
 
@@ -60,9 +66,13 @@ std::string GameLayer::pieceFile(int c) const {
     return name;
 }
 
-void GameLayer::createNewMap_1(engine::Node*) { createNewMap(1); }
+void GameLayer::createNewMap_1(engine::Node*) {
+    createNewMap(1);
+}
 
-void GameLayer::createNewMap_2(engine::Node*) { createNewMap(2); }
+void GameLayer::createNewMap_2(engine::Node*) {
+    createNewMap(2);
+}
 
 void GameLayer::createNewMap(int slot) {
     const int c = _pieceCount;
@@ -91,7 +101,9 @@ void GameLayer::createNewMap(int slot) {
     if (held != nullptr) {
         held->removeFromParentAndCleanup(true);
     }
-    held = engine::TMXTiledMap::create(pieceFile(c));
+    std::string& file = slot == 1 ? _mapFile1 : _mapFile2;
+    file = pieceFile(c);
+    held = engine::TMXTiledMap::create(file);
     engine::TMXTiledMap* piece = held;
     _world->addChild(piece, kZPiece, slot);
     keepRoads(slot, piece);
@@ -115,8 +127,8 @@ void GameLayer::createNewMap(int slot) {
         engine::Sprite* sign = engine::Sprite::create("game/end.png");
         sign->setPosition(w, kFinishSignHeight);
         piece->addChild(sign, kZFinishSign);
-        sign->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::ScaleTo::create(0.4f, 1.1f), engine::ScaleTo::create(0.4f, 0.9f))));
+        sign->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::ScaleTo::create(0.4f, 1.1f), engine::ScaleTo::create(0.4f, 0.9f))));
     }
     if (!closing) {
         createRock(piece);

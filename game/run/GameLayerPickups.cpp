@@ -49,7 +49,9 @@ constexpr float kCoinPullSecondsMagnet = 0.18f;
 constexpr float kCoinPullAhead = 100.0f;
 constexpr float kCoinPullAboveFeet = 40.0f;
 
-engine::Rect toRect(const MotionRect& box) { return engine::Rect(box.x, box.y, box.w, box.h); }
+engine::Rect toRect(const MotionRect& box) {
+    return engine::Rect(box.x, box.y, box.w, box.h);
+}
 
 // Calls visit with each coin still showing in a column of a coin layer, from the top row (0) to
 // the bottom row (the layer's height minus 1), until visit returns false.
@@ -272,7 +274,8 @@ void GameLayer::showGoldBlink(float, float y) {
     addChild(sparkle, kZEffect);
     sparkle->runAction(engine::MoveBy::create(1.0f, engine::Vec2(-250.0f, 0.0f)));
     sparkle->runAction(engine::Sequence::create(
-        engine::DelayTime::create(1.5f), engine::CallFuncN::create([this](engine::Node* node) { removeGoldBlink(node); })));
+        engine::DelayTime::create(1.5f),
+        engine::CallFuncN::create([this](engine::Node* node) { removeGoldBlink(node); })));
 }
 
 void GameLayer::removeGoldBlink(engine::Node* node) {
@@ -284,7 +287,8 @@ void GameLayer::showMaoTouBlink(float x, float y) {
     engine::ParticleSystemQuad* sparkle = engine::ParticleSystemQuad::create("effect/bigtou_1.plist");
     sparkle->setPosition(x, y);
     addChild(sparkle, kZEffect);
-    sparkle->runAction(engine::Sequence::create(engine::DelayTime::create(2.0f), engine::RemoveSelf::create()));
+    sparkle->runAction(
+        engine::Sequence::create(engine::DelayTime::create(2.0f), engine::RemoveSelf::create()));
 }
 
 } // namespace game

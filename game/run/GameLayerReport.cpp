@@ -16,15 +16,9 @@ nlohmann::json heroReport(const Hero* hero) {
         return nullptr;
     }
     return {
-        {"id", hero->_heroId},
-        {"state", hero->_state},
-        {"x", hero->getPositionX()},
-        {"y", hero->getPositionY()},
-        {"life", hero->_life},
-        {"car", hero->getCarId()},
-        {"dashing", hero->_inChongCi},
-        {"magnet", hero->_inCishi},
-        {"guarded", hero->_hurtGuard},
+        {"id", hero->_heroId},         {"state", hero->_state},    {"x", hero->getPositionX()},
+        {"y", hero->getPositionY()},   {"life", hero->_life},      {"car", hero->getCarId()},
+        {"dashing", hero->_inChongCi}, {"magnet", hero->_inCishi}, {"guarded", hero->_hurtGuard},
     };
 }
 
@@ -33,7 +27,13 @@ nlohmann::json heroReport(const Hero* hero) {
 nlohmann::json GameLayer::stateReport() const {
     nlohmann::json goals = nullptr;
     if (_moshi == kCourse) {
-        goals = nlohmann::json::array({{_levRwPro1, 0}, {_levRwPro2, 0}});
+        goals = nlohmann::json::array();
+        if (_levRwNum1 > 0) {
+            goals.push_back({_levRwPro1, _levRwNum1});
+        }
+        if (_levRwNum2 > 0) {
+            goals.push_back({_levRwPro2, _levRwNum2});
+        }
     }
     return {
         {"mode", _moshi},
@@ -46,7 +46,8 @@ nlohmann::json GameLayer::stateReport() const {
         {"over", _runOver},
         {"paused", _paused},
         {"bonus", _inJiangLi},
-        {"boss", nullptr},
+        {"boss",
+         _inBoss ? nlohmann::json{{"life", _bossLife}, {"rage", _bossKuangNu}} : nlohmann::json(nullptr)},
         {"goals", goals},
         {"hero", heroReport(_hero)},
     };

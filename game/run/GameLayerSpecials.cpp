@@ -47,7 +47,9 @@ void GameLayer::gotoJiangLi() {}
 
 void GameLayer::makeFeiDanWarning(float, float) {}
 
-void GameLayer::showBoss() {}
+void GameLayer::showBoss() {
+    _inBoss = true;
+}
 
 void GameLayer::showLShop(int) {}
 

@@ -19,16 +19,26 @@ constexpr float kOffScreenWidths = 0.6f;
 
 } // namespace
 
-Pause* Pause::create() { return engine::createAutoreleased<Pause>(); }
+Pause* Pause::create() {
+    return engine::createAutoreleased<Pause>();
+}
 
-Pause* Pause::createTun(int) { return assemble<Pause>(TouchSwitch::On); }
+Pause* Pause::createTun(int) {
+    return assemble<Pause>(TouchSwitch::On);
+}
 
 void Pause::createItem() {
     addShade(kShadeAlpha);
     const ButtonRow<Pause> buttons[] = {
-        {"game/pauseBut_goon.png", {0.0f, kGoOnY}, &Pause::menu_GoOnCallback, ButtonSound::First,
+        {"game/pauseBut_goon.png",
+         {0.0f, kGoOnY},
+         &Pause::menu_GoOnCallback,
+         ButtonSound::First,
          &Pause::_goOnItem},
-        {"game/pauseBut_back.png", {0.0f, kBackY}, &Pause::menu_BackCallback, ButtonSound::First,
+        {"game/pauseBut_back.png",
+         {0.0f, kBackY},
+         &Pause::menu_BackCallback,
+         ButtonSound::First,
          &Pause::_backItem},
     };
     engine::Menu* menu = createButtonMenu<Pause>(this, buttons);
@@ -45,8 +55,12 @@ void Pause::runOut() {
     }
 }
 
-void Pause::menu_GoOnCallback(engine::Ref*) { sendEvent(this, kGoOnCode); }
+void Pause::menu_GoOnCallback(engine::Ref*) {
+    sendEvent(this, kGoOnCode);
+}
 
-void Pause::menu_BackCallback(engine::Ref*) { sendEvent(this, kBackCode); }
+void Pause::menu_BackCallback(engine::Ref*) {
+    sendEvent(this, kBackCode);
+}
 
 } // namespace game

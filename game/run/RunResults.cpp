@@ -21,7 +21,9 @@ engine::LabelAtlas* addCount(engine::Node* panel, const engine::Vec2& at) {
 
 } // namespace
 
-RunResults* RunResults::create() { return engine::createAutoreleased<RunResults>(); }
+RunResults* RunResults::create() {
+    return engine::createAutoreleased<RunResults>();
+}
 
 RunResults* RunResults::createTun(bool win) {
     return assemble<RunResults>(TouchSwitch::On, [win](RunResults& results) { results._win = win; });
@@ -37,7 +39,9 @@ void RunResults::createItem() {
     _miLabel = addCount(panel, engine::Vec2(size.width / 2.0f, size.height * 0.6f));
     _goldLabel = addCount(panel, engine::Vec2(size.width / 2.0f, size.height * 0.42f));
     const ButtonRow<RunResults> buttons[] = {
-        {"jiesuan/but_replay.png", {size.width * 0.3f, size.height * 0.18f}, &RunResults::menu_ReplayCallback},
+        {"jiesuan/but_replay.png",
+         {size.width * 0.3f, size.height * 0.18f},
+         &RunResults::menu_ReplayCallback},
         {"jiesuan/but_back.png", {size.width * 0.7f, size.height * 0.18f}, &RunResults::menu_BackCallback},
     };
     panel->addChild(createButtonMenu<RunResults>(this, buttons), kDialogMenuZ);
@@ -57,8 +61,12 @@ void RunResults::setLevData(int stars, int metres, int, int) {
     _goldLabel->setString(std::to_string(stars));
 }
 
-void RunResults::menu_ReplayCallback(engine::Ref*) { sendEvent(this, kReplayCode); }
+void RunResults::menu_ReplayCallback(engine::Ref*) {
+    sendEvent(this, kReplayCode);
+}
 
-void RunResults::menu_BackCallback(engine::Ref*) { sendEvent(this, kBackCode); }
+void RunResults::menu_BackCallback(engine::Ref*) {
+    sendEvent(this, kBackCode);
+}
 
 } // namespace game

@@ -74,8 +74,8 @@ bool apply(Options& options, std::string_view name, const char* argument, std::s
         if (value == "classic" || value == "speed") {
             options.runMode = value == "classic" ? 1 : 3;
             options.runLevel = 1;
-        } else if (const auto level = value.starts_with("course:") ? parseInteger(value.substr(7), 1, 9)
-                                                                     : std::nullopt) {
+        } else if (const auto level =
+                       value.starts_with("course:") ? parseInteger(value.substr(7), 1, 9) : std::nullopt) {
             options.runMode = 2;
             options.runLevel = static_cast<int>(*level);
         } else {

@@ -15,8 +15,22 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "run-game: no window could be opened; running the game headless instead" >&2
 fi
 
+# No display: a classic run with the built-in player for 30 s of play, then its distance, its
+# gold and a screenshot of where it ended.
 out="$build/headless-run"
 mkdir -p "$out"
-SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$runner" --headless --frames 150 \
-  --profile "$out/profile.db" --screenshot "$out/screenshot.png" >/dev/null
-echo "No display here: ran the game headless for 150 frames; screenshot at $(cd "$out" && pwd)/screenshot.png"
+shot="$(cd "$out" && pwd)/screenshot.png"
+dump="$out/run.json"
+cat >"$out/classic.script" <<SCRIPT
+wait 30
+screenshot $shot
+dump $dump
+SCRIPT
+rm -f "$out/profile.db"
+SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$runner" --headless --run classic --autoplay \
+  --profile "$out/profile.db" --script "$out/classic.script" >/dev/null 2>&1
+# The run report sits in the dump's "run" object; its distance and gold are the first of their names.
+distance=$(grep -o '"distance": *[0-9]*' "$dump" | head -n 1 | grep -o '[0-9]*$')
+gold=$(grep -o '"gold": *[0-9]*' "$dump" | head -n 1 | grep -o '[0-9]*$')
+echo "No display here: played a headless classic run for 30 s: distance ${distance:-?} m, gold ${gold:-?}"
+echo "screenshot at $shot"

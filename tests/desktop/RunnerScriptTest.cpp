@@ -130,7 +130,7 @@ TEST(RunnerScript, HelpListsTheOptionsAndBadOptionsAreRefused) {
 // fresh profile holding nothing but defaults and what the first day's greeting records.
 TEST(RunnerScript, AFirstLaunchShowsTheModeSelectOnAFreshProfile) {
     TempFolder folder;
-    const RunResult result = runScript(folder, "date 2026-12-23\nwait 1.5\ndump start.json\n");
+    const ChildResult result = runScript(folder, "date 2026-12-23\nwait 1.5\ndump start.json\n");
     ASSERT_EQ(result.status, 0) << result.errors;
     const auto state = nlohmann::json::parse(readFile(folder.file("start.json")));
     EXPECT_EQ(state["screen"], 3);
