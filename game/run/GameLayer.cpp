@@ -25,7 +25,6 @@
 #include "game/core/AppManager.h"
 #include "game/run/AutoPlayer.h"
 #include "game/run/Pause.h"
-#include "game/run/RunResults.h"
 
 namespace game {
 namespace {
