@@ -40,9 +40,17 @@ void AutoPlayer::think() {
         press(Plan{});
         return;
     }
+    // Doing nothing for a whole horizon is still safe one frame later, so every other frame of
+    // calm running is skipped.
+    if (_resting) {
+        _resting = false;
+        return;
+    }
     _roads = _run.roadGroups();
     collectHazards();
-    press(choosePlan());
+    bool idle = false;
+    press(choosePlan(idle));
+    _resting = idle;
 }
 
 void AutoPlayer::letGo() {
@@ -141,11 +149,12 @@ int AutoPlayer::survivedFrames(const Plan& plan) const {
     return kHorizon;
 }
 
-AutoPlayer::Plan AutoPlayer::choosePlan() const {
+AutoPlayer::Plan AutoPlayer::choosePlan(bool& idle) const {
     const auto state = static_cast<HeroState>(_run._hero->_state);
     Plan best;
     int bestFrames = survivedFrames(best);
-    if (bestFrames == kHorizon) {
+    idle = bestFrames == kHorizon;
+    if (idle) {
         return best;
     }
     const auto consider = [&](const Plan& plan) {

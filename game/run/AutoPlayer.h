@@ -46,7 +46,8 @@ class AutoPlayer {
     bool hits(const HeroMotion& hero, double shift) const;
     /// Whether a missile, flying on across the screen for `seconds` more, meets the hero.
     bool missileHits(const HeroMotion& hero, double seconds) const;
-    Plan choosePlan() const;
+    /// The plan to follow, and whether it is to do nothing for the whole horizon.
+    Plan choosePlan(bool& idle) const;
     void press(const Plan& plan);
 
     GameLayer& _run;
@@ -56,6 +57,7 @@ class AutoPlayer {
     bool _duckDown = false;              // the player's finger holds the duck area
     int _tapDown = 0;                    // frames until the jump finger lifts; 0 when it is up
     int _nextTouchId = 0;
+    bool _resting = false; // the last plan was to do nothing for the whole horizon
 };
 
 } // namespace game

@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kLightning = 6;
 constexpr int kMissileDamage = 30;
-// Only things whose box starts in this band of world x are tested; the rest of the two pieces'
-// lists lies off screen.
-constexpr float kTestedFromX = -400.0f;
-constexpr float kTestedToX = 600.0f;
 // An obstacle hurts through a narrow upright part of its picture.
 constexpr float kRockWidthShare = 0.12f;
 constexpr float kRockHeightShare = 0.6f;
@@ -23,11 +19,12 @@ constexpr float kRockLeftShare = 0.3f;
 // The lightning hurts through three points on its long axis, so a turned bolt blocks a slant.
 constexpr float kBoltPoints[] = {0.1f, 0.5f, 0.9f};
 
-engine::Rect toRect(const MotionRect& box) {
-    return engine::Rect(box.x, box.y, box.w, box.h);
-}
-
 } // namespace
+
+engine::Rect GameLayer::toRect(const MotionRect& box) {
+    return engine::Rect(static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
+                        static_cast<float>(box.h));
+}
 
 engine::Rect GameLayer::intersectsRect(const engine::Rect& a, const engine::Rect& b) {
     if (!a.intersectsRect(b)) {
