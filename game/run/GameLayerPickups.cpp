@@ -29,8 +29,6 @@
 namespace game {
 namespace {
 
-constexpr float kTestedFromX = -400.0f;
-constexpr float kTestedToX = 600.0f;
 constexpr float kFullEnergy = 100.0f;
 constexpr float kBigMeal = 3.0f; // energy above this plays the big eating sound
 constexpr float kBonusSeconds = 13.0f;
@@ -49,10 +47,6 @@ constexpr float kCoinPullSeconds = 0.30f;
 constexpr float kCoinPullSecondsMagnet = 0.18f;
 constexpr float kCoinPullAhead = 100.0f;
 constexpr float kCoinPullAboveFeet = 40.0f;
-
-engine::Rect toRect(const MotionRect& box) {
-    return engine::Rect(box.x, box.y, box.w, box.h);
-}
 
 } // namespace
 
