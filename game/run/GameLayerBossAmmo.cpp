@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/action/Animate.h"
 #include "engine/action/CallFuncN.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/MoveBy.h"
