@@ -22,6 +22,7 @@
 #include "game/actors/motion/HeroMotion.h"
 #include "game/app/CallJava.h"
 #include "game/core/AppManager.h"
+#include "game/run/AutoPlayer.h"
 #include "game/run/Pause.h"
 #include "game/run/ScrollingPair.h"
 
@@ -75,6 +76,7 @@ constexpr int kStartMaps[6] = {104, 103, 10, 6, 5, 3};
 
 constexpr const char* kRunMusic[2] = {"sound/game1.mp3", "sound/game2.mp3"};
 constexpr const char* kMenuMusic = "sound/bg.mp3";
+constexpr const char* kAutoPlayTimer = "autoplay";
 
 engine::Vec2 toVec2(const MotionPoint& point) {
     return engine::Vec2(static_cast<float>(point.x), static_cast<float>(point.y));
@@ -177,6 +179,9 @@ void GameLayer::loadingOver(engine::Node*) {
         engine::CallFuncN::create([this](engine::Node* node) { createNewMap_2(node); }))));
     setAliksTouchEnabled(true);
     scheduleUpdate();
+    // The built-in player looks at each frame once it has been stepped, and touches for the next.
+    _autoPlayer = std::make_unique<AutoPlayer>(*this);
+    schedule([this](float) { _autoPlayer->think(); }, 0.0f, kAutoPlayTimer);
     engine::Director::getInstance()->setTimeScale(modeTimeScale());
     if (!_hero->_inChongCi) {
         startDash(_hero->openingDashSeconds());
@@ -258,6 +263,10 @@ std::vector<RoadGroup> GameLayer::roadGroups() const {
     if (_inJiangLi) {
         return {kBonusRoad};
     }
+    return pieceRoadGroups();
+}
+
+std::vector<RoadGroup> GameLayer::pieceRoadGroups() const {
     std::vector<RoadGroup> groups;
     const std::pair<engine::TMXTiledMap*, const std::vector<MotionRect>*> pieces[] = {{_map1, &_roads1},
                                                                                       {_map2, &_roads2}};
@@ -289,10 +298,10 @@ void GameLayer::testRunEnd() {
 }
 
 void GameLayer::onEvent_Hero(const Event& event, const EventResult*) {
-    if (event.code != kDashOverCode) {
+    if (event.code != Hero::CODE_DASH_OVER) {
         return;
     }
-    _hero->stopActionByTag(kDashFloatAction);
+    _hero->stopActionByTag(Hero::ACTION_DASH_FLOAT);
     engine::Director::getInstance()->setTimeScale(modeTimeScale());
     // In the bonus stage the hero lands on the stage's own road, whatever gap the frozen map
     // below has under the probe.
@@ -303,7 +312,7 @@ void GameLayer::onEvent_Hero(const Event& event, const EventResult*) {
 
 bool GameLayer::groundUnderProbe() const {
     const MotionPoint probe{_heroX + kProbeAheadOfHome, kProbeHeight};
-    for (const RoadGroup& group : roadGroups()) {
+    for (const RoadGroup& group : pieceRoadGroups()) {
         for (const MotionRect& road : group.roads) {
             const double x = road.x + group.offsetX;
             const double y = road.y + group.offsetY;

@@ -4,6 +4,7 @@
 // the touch controls, the per-frame collision tests and the scoring. The root layer makes one
 // for every run and destroys it when the player leaves or plays again.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ class Touch;
 
 namespace game {
 
+class AutoPlayer;
 class Hero;
 class Seater;
 class Szhangai;
@@ -43,14 +45,14 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
   public:
     /// The run layer's own action: the screen shake.
     static constexpr int kShakeAction = 102;
-    /// The hero's action that floats it up and down during a dash.
-    static constexpr int kDashFloatAction = 101;
-    /// What the hero sends when a dash ends.
-    static constexpr int kDashOverCode = 101;
     /// The mode ids.
     static constexpr int kClassic = 1;
     static constexpr int kCourse = kCourseMode;
     static constexpr int kSpeed = 3;
+    /// Obstacles and animals are tested only while their box starts in this band of world x; the
+    /// rest of the two pieces' lists lies off screen.
+    static constexpr float kTestedFromX = -400.0f;
+    static constexpr float kTestedToX = 600.0f;
     /// Four pieces of 1400 units at 20 units a metre: the metres of one course map.
     static constexpr int kMetresPerMap = 280;
     /// Where things sit on the run layer, back to front.
@@ -112,6 +114,8 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     /// The roads of both pieces (slot 1 first) where they lie on screen now; the bonus stage's
     /// road alone while it runs. The hero's motion rules test the hero against these.
     std::vector<RoadGroup> roadGroups() const;
+    /// The roads of both pieces where they lie on screen now, bonus stage or not.
+    std::vector<RoadGroup> pieceRoadGroups() const;
     int collRock();
     int collFeiDan();
     int collGold();
@@ -188,6 +192,16 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     static engine::TMXLayer* coinLayer(engine::TMXTiledMap* piece);
     /// The coin column under a point of the piece, or -1 when the point is outside the piece.
     static int coinColumn(engine::TMXTiledMap* piece, const engine::Vec2& pointInPiece);
+    /// Where an obstacle hurts, in world space: its box, or for the lightning three points on
+    /// its long axis. Not tested (off the tested band, hidden, no picture) when `tested` is false.
+    struct RockShape {
+        bool tested = false;
+        bool lightning = false;
+        engine::Rect box;
+        engine::Vec2 points[3];
+    };
+    static RockShape rockShape(const Szhangai* rock);
+
     /// The hero takes off into a dash of `seconds`: lifted to y 300 in 0.2 s, then floating,
     /// the whole game running twice as fast.
     void startDash(float seconds);
@@ -267,6 +281,8 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     float modeTimeScale() const;
     /// True when the road probe under the hero's home finds ground in either piece.
     bool groundUnderProbe() const;
+    /// A hit box of the motion rules as an engine rectangle.
+    static engine::Rect toRect(const MotionRect& box);
     /// Where the hero's feet are, and whether it ducks, for the hit boxes.
     MotionPoint heroFeet() const;
     bool heroDucking() const;
@@ -333,6 +349,7 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     int _levRwNum2 = 0;                           // and of its second (0: none)
     int _levRwPro1 = 0;                           // course: progress of the level's first goal
     int _levRwPro2 = 0;                           // and of its second
+    std::unique_ptr<AutoPlayer> _autoPlayer;      // the built-in player, there once the run has started
     std::vector<MotionRect> _roads1;              // the road rectangles of the piece in slot 1, in its space
     std::vector<MotionRect> _roads2;              // and of the piece in slot 2
 

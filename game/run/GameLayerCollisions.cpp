@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kLightning = 6;
 constexpr int kMissileDamage = 30;
-// Only things whose box starts in this band of world x are tested; the rest of the two pieces'
-// lists lies off screen.
-constexpr float kTestedFromX = -400.0f;
-constexpr float kTestedToX = 600.0f;
 // An obstacle hurts through a narrow upright part of its picture.
 constexpr float kRockWidthShare = 0.12f;
 constexpr float kRockHeightShare = 0.6f;
@@ -23,11 +19,12 @@ constexpr float kRockLeftShare = 0.3f;
 // The lightning hurts through three points on its long axis, so a turned bolt blocks a slant.
 constexpr float kBoltPoints[] = {0.1f, 0.5f, 0.9f};
 
-engine::Rect toRect(const MotionRect& box) {
-    return engine::Rect(box.x, box.y, box.w, box.h);
-}
-
 } // namespace
+
+engine::Rect GameLayer::toRect(const MotionRect& box) {
+    return engine::Rect(static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
+                        static_cast<float>(box.h));
+}
 
 engine::Rect GameLayer::intersectsRect(const engine::Rect& a, const engine::Rect& b) {
     if (!a.intersectsRect(b)) {
@@ -48,6 +45,33 @@ bool GameLayer::heroDucking() const {
     return _hero->_state == Hero::STATE_DUCK;
 }
 
+GameLayer::RockShape GameLayer::rockShape(const Szhangai* rock) {
+    RockShape shape;
+    const engine::Sprite* picture = rock->_sprite;
+    if (picture == nullptr || rock->getParent() == nullptr || !rock->isVisible()) {
+        return shape;
+    }
+    const engine::Vec2 at = rock->getParent()->convertToWorldSpace(rock->getPosition());
+    const engine::Size size = picture->getContentSize();
+    const engine::Vec2 anchor = picture->getAnchorPoint();
+    const float left = at.x - kRockLeftShare * size.width * anchor.x;
+    if (left <= kTestedFromX || left >= kTestedToX) {
+        return shape;
+    }
+    shape.tested = true;
+    shape.lightning = rock->_type == kLightning;
+    if (shape.lightning) {
+        for (int i = 0; i < 3; ++i) {
+            shape.points[i] =
+                picture->convertToWorldSpace(engine::Vec2(size.width / 2.0f, kBoltPoints[i] * size.height));
+        }
+        return shape;
+    }
+    shape.box = engine::Rect(left, at.y - size.height * anchor.y, kRockWidthShare * size.width,
+                             kRockHeightShare * size.height);
+    return shape;
+}
+
 int GameLayer::collRock() {
     if (_hero->_hurtGuard) {
         return -1;
@@ -55,21 +79,12 @@ int GameLayer::collRock() {
     const engine::Rect heroBox = toRect(obstacleBox(heroFeet(), heroDucking(), _hero->isInCar()));
     for (std::size_t i = _rocks.size(); i-- > 0;) {
         Szhangai* rock = _rocks[i].get();
-        engine::Sprite* picture = rock->_sprite;
-        if (picture == nullptr || rock->getParent() == nullptr) {
+        const RockShape shape = rockShape(rock);
+        if (!shape.tested) {
             continue;
         }
-        const engine::Vec2 at = rock->getParent()->convertToWorldSpace(rock->getPosition());
-        const engine::Size size = picture->getContentSize();
-        const engine::Vec2 anchor = picture->getAnchorPoint();
-        const float left = at.x - kRockLeftShare * size.width * anchor.x;
-        if (left <= kTestedFromX || left >= kTestedToX || !rock->isVisible()) {
-            continue;
-        }
-        if (rock->_type == kLightning) {
-            for (float share : kBoltPoints) {
-                const engine::Vec2 point =
-                    picture->convertToWorldSpace(engine::Vec2(size.width / 2.0f, share * size.height));
+        if (shape.lightning) {
+            for (const engine::Vec2& point : shape.points) {
                 if (heroBox.containsPoint(point)) {
                     _hero->hurt(rock->_hurtNum);
                     return 1;
@@ -77,9 +92,7 @@ int GameLayer::collRock() {
             }
             continue;
         }
-        const engine::Rect box(left, at.y - size.height * anchor.y, kRockWidthShare * size.width,
-                               kRockHeightShare * size.height);
-        if (!heroBox.intersectsRect(box)) {
+        if (!heroBox.intersectsRect(shape.box)) {
             continue;
         }
         // Smashing takes the obstacle out of the list and the scene, so its damage is read first.

@@ -29,8 +29,6 @@
 namespace game {
 namespace {
 
-constexpr float kTestedFromX = -400.0f;
-constexpr float kTestedToX = 600.0f;
 constexpr float kFullEnergy = 100.0f;
 constexpr float kBigMeal = 3.0f; // energy above this plays the big eating sound
 constexpr float kBonusSeconds = 13.0f;

@@ -39,8 +39,9 @@ TEST(RunStartOption, ReadsTheModeAndLevelAndRefusesEverythingElse) {
             EXPECT_EQ(options->runLevel, row.level);
         } else {
             EXPECT_NE(error.find("--run"), std::string::npos) << error;
-            if (*row.value != '\0')
+            if (*row.value != '\0') {
                 EXPECT_NE(error.find("course:N"), std::string::npos) << error;
+            }
         }
     }
 }
@@ -79,6 +80,42 @@ TEST(RunStartOption, AHeadlessRunnerGoesStraightIntoTheChosenRun) {
     EXPECT_EQ(dump["run"]["level"], 3);
     EXPECT_EQ(dump["run"]["theme"], "beach");
     EXPECT_GT(dump["run"]["distance"], 0);
+}
+
+} // namespace
+
+namespace {
+
+nlohmann::json readDump(const TempFolder& folder, const char* name) {
+    std::ifstream file(folder.file(name));
+    return nlohmann::json::parse(file);
+}
+
+TEST(RunStartOption, APlayerPausesTheRunWithTheBackKeyAndGoesOn) {
+    TempFolder folder;
+    const std::string script = folder.write("script.txt", "autoplay on\n"
+                                                          "wait 3\n"
+                                                          "tap 700 100\n"
+                                                          "wait 0.1\n"
+                                                          "dump jumping.json\n"
+                                                          "wait 1\n"
+                                                          "key back\n"
+                                                          "wait 1\n"
+                                                          "dump paused.json\n"
+                                                          "tap 400 181\n"
+                                                          "wait 0.5\n"
+                                                          "dump going.json\n");
+    ASSERT_EQ(runner("--headless --run classic --script '" + script + "'", folder), 0);
+    const nlohmann::json jumping = readDump(folder, "jumping.json");
+    EXPECT_NE(jumping["run"]["hero"]["state"], 1) << jumping["run"].dump();
+    EXPECT_GT(jumping["run"]["hero"]["y"], 80);
+    const nlohmann::json paused = readDump(folder, "paused.json");
+    EXPECT_EQ(paused["run"]["paused"], true);
+    EXPECT_EQ(paused["dialogs"].dump(), R"([{"name":"Pause"}])");
+    const nlohmann::json going = readDump(folder, "going.json");
+    EXPECT_EQ(going["run"]["paused"], false);
+    EXPECT_EQ(going["dialogs"].dump(), "[]");
+    EXPECT_GT(going["run"]["distance"], paused["run"]["distance"]);
 }
 
 } // namespace

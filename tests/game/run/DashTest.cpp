@@ -85,8 +85,8 @@ TEST_F(DashTest, ABoughtDashLasts12SecondsOfGameTimeAtTwiceTheSpeedFloatingAt300
     EXPECT_EQ(layer->_velocity, engine::Vec2(0, 0));
 
     // The float starts the moment the lift has reached 300.
-    ASSERT_TRUE(
-        stepUntil([&] { return layer->_hero->getActionByTag(GameLayer::kDashFloatAction) != nullptr; }, 10));
+    ASSERT_TRUE(stepUntil(
+        [&] { return layer->_hero->getActionByTag(game::Hero::ACTION_DASH_FLOAT) != nullptr; }, 10));
     EXPECT_NEAR(gameTime() - start, 0.2, 2 * 2 * kFrame);
     EXPECT_NEAR(layer->_hero->getPositionX(), 250.0f, 0.01f);
     EXPECT_NEAR(layer->_hero->getPositionY(), 300.0f, 2.5f) << "lifted to 300 in 0.2 s";
@@ -103,7 +103,7 @@ TEST_F(DashTest, ABoughtDashLasts12SecondsOfGameTimeAtTwiceTheSpeedFloatingAt300
     ASSERT_TRUE(stepUntil([&] { return !layer->_hero->_inChongCi; }, 60 * 8));
     EXPECT_NEAR(gameTime() - start, GameLayer::kPressedDashSeconds, 3 * 2 * kFrame);
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
-    EXPECT_EQ(layer->_hero->getActionByTag(GameLayer::kDashFloatAction), nullptr);
+    EXPECT_EQ(layer->_hero->getActionByTag(game::Hero::ACTION_DASH_FLOAT), nullptr);
     stepFrames(1);
     EXPECT_FALSE(layer->_hero->_inChongCi) << "ground under the probe: no rescue dash";
 }

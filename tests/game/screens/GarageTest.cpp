@@ -90,15 +90,25 @@ TEST_F(GarageTest, OffersWithExactlyEnoughRubiesAreBoughtAndWithOneTooFewNothing
 }
 
 TEST_F(GarageTest, TheOfferIsReadBeforeItsDialogGoes) {
-    // The handler learns the kind from the dialog that sent; once removed the dialog is gone,
-    // so the kind must be read first (a sanitizer build catches a late read).
+    // The handler learns the kind from the dialog that sent; removing the dialog may free it
+    // at once, so the kind must be read first. Here the answer arrives with nothing else
+    // holding the dialog, and a sanitizer build catches any read after the removal.
     openGarage(2000);
     pageTo(2);
     pressPage(LZhuangBei::kGetTag);
+    game::LShop* dialog = shop();
+    ASSERT_NE(dialog, nullptr);
+    settle();
+    game::IEventListener::Event answer;
+    answer.sender = dialog;
+    answer.tag = dialog->getTag();
+    answer.code = game::kShopConfirm;
     const long withDialog = liveObjects();
-    answerShop(true);
+    garage()->onEvent_LShop(answer, nullptr);
     EXPECT_LT(liveObjects(), withDialog);
+    EXPECT_EQ(shop(), nullptr);
     EXPECT_TRUE(profile().isHeroBuy(2));
+    EXPECT_EQ(rubies(), 0);
 }
 
 TEST_F(GarageTest, HeroOffersSendTheirMissionNotices) {

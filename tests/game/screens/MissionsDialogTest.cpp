@@ -100,8 +100,9 @@ TEST_F(MissionsDialogTest, UnfinishedRowsShowTheirProgressFillingFromZero) {
     stepSeconds(1.1);
     for (int slot = 1; slot <= 3; ++slot) {
         for (const engine::Node* child : missions->getRow(slot)->getChildren().back()->getChildren()) {
-            if (const auto* bar = dynamic_cast<const engine::ProgressTimer*>(child))
+            if (const auto* bar = dynamic_cast<const engine::ProgressTimer*>(child)) {
                 EXPECT_FLOAT_EQ(bar->getPercentage(), static_cast<float>(progress[slot - 1]));
+            }
         }
     }
 }

@@ -54,8 +54,9 @@ TEST_F(ModeSelectTest, DailyCheckByStoredDayAndStreak) {
         boot();
         game::LDay* day = find<game::LDay>();
         EXPECT_EQ(day != nullptr, c.opens);
-        if (day != nullptr)
+        if (day != nullptr) {
             EXPECT_EQ(day->getDay(), c.streak);
+        }
         EXPECT_EQ(profile().dayLianxu, c.streak);
         EXPECT_EQ(profile().dayBefor, c.opens ? c.today : c.dayBefor);
         // The day is counted when the dialog opens, before any reward is taken.

@@ -69,8 +69,9 @@ TEST_F(ShopDialogTest, EachKindShowsItsTitleItemAndCost) {
         game::LShop* dialog = openShop(c.kind);
         const engine::Sprite* panel = dialog->getPanel();
         EXPECT_EQ(hasChild(panel, "renwu/titleBg.png"), c.title != nullptr);
-        if (c.title != nullptr)
+        if (c.title != nullptr) {
             EXPECT_TRUE(hasChild(panel, c.title));
+        }
         EXPECT_TRUE(hasChild(panel, c.item));
         // The cost sits on the dialog itself, under the panel, at the bottom of the screen.
         EXPECT_EQ(c.cost != nullptr && hasChild(dialog, c.cost), c.cost != nullptr);
