@@ -74,6 +74,27 @@ void AutoPlayer::collectHazards() {
         hazard.box.size.height += 2.0f * kSafety;
         _hazards.push_back(hazard);
     }
+    _missiles.clear();
+    for (const engine::RefPtr<engine::Node>& missile : _run._feiDans) {
+        const engine::Rect box = GameLayer::feiDanBox(missile.get());
+        _missiles.emplace_back(box.origin.x - kSafety, box.origin.y - kSafety, box.size.width + 2 * kSafety,
+                               box.size.height + 2 * kSafety);
+    }
+}
+
+bool AutoPlayer::missileHits(const HeroMotion& hero, double seconds) const {
+    const MotionRect box = missileBox(hero.position, hero.state == HeroState::Ducking);
+    const engine::Rect heroBox(static_cast<float>(box.x), static_cast<float>(box.y),
+                               static_cast<float>(box.w), static_cast<float>(box.h));
+    const float flown = static_cast<float>(GameLayer::kMissileSpeed * seconds);
+    for (const engine::Rect& missile : _missiles) {
+        engine::Rect ahead = missile;
+        ahead.origin.x -= flown;
+        if (heroBox.intersectsRect(ahead)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AutoPlayer::hits(const HeroMotion& hero, double shift) const {
@@ -120,7 +141,8 @@ int AutoPlayer::survivedFrames(const Plan& plan) const {
         shift += scrollPerFrame;
         moved(shift);
         motion = stepHeroMotion(motion, dt, roads, plan.duck, _run._heroX).hero;
-        if (motion.position.y < kLostBelow || motion.position.x < kLostLeftOf || hits(motion, shift)) {
+        if (motion.position.y < kLostBelow || motion.position.x < kLostLeftOf || hits(motion, shift) ||
+            missileHits(motion, dt * (frame + 1))) {
             return frame;
         }
     }

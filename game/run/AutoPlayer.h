@@ -44,6 +44,8 @@ class AutoPlayer {
     };
     void collectHazards();
     bool hits(const HeroMotion& hero, double shift) const;
+    /// Whether a missile, flying on across the screen for `seconds` more, meets the hero.
+    bool missileHits(const HeroMotion& hero, double seconds) const;
     /// The plan to follow, and whether it is to do nothing for the whole horizon.
     Plan choosePlan(bool& idle) const;
     void press(const Plan& plan);
@@ -51,8 +53,9 @@ class AutoPlayer {
     GameLayer& _run;
     std::vector<RoadGroup> _roads;
     std::vector<Hazard> _hazards;
-    bool _duckDown = false; // the player's finger holds the duck area
-    int _tapDown = 0;       // frames until the jump finger lifts; 0 when it is up
+    std::vector<engine::Rect> _missiles; // missiles' boxes on the run layer now; they fly left
+    bool _duckDown = false;              // the player's finger holds the duck area
+    int _tapDown = 0;                    // frames until the jump finger lifts; 0 when it is up
     int _nextTouchId = 0;
     bool _resting = false; // the last plan was to do nothing for the whole horizon
 };

@@ -235,6 +235,8 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     /// Damage to the boss from the run's other weapons; ignored outside a fight.
     void hurtBoss(int points);
     void makeFeiDan(engine::Node* line);
+    /// Where a missile hurts, on the run layer: the middle of its picture, a little behind its nose.
+    static engine::Rect feiDanBox(const engine::Node* missile);
     void removeFeiDan(engine::Node* missile);
     bool _inHuoJianDan = false;            // a rocket volley is running
     engine::Sprite* _huoJianDan = nullptr; // the rocket in flight, a child of the layer, or null

@@ -149,9 +149,10 @@ void GameLayer::gotoJiangLi() {
 
     _jiangLiMapWidth = coinMapWidth();
     if (_jiangLiMapWidth > 0.0f) {
+        createJiangLiGoldMap(_jiangLiNode);
         _jiangLiNode->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::CallFuncN::create([this](engine::Node* node) { createJiangLiGoldMap(node); }),
-            engine::DelayTime::create(_jiangLiMapWidth / kCoinMapSpeed))));
+            engine::DelayTime::create(_jiangLiMapWidth / kCoinMapSpeed),
+            engine::CallFuncN::create([this](engine::Node* node) { createJiangLiGoldMap(node); }))));
     }
     showChaoJiJiangLi();
 }

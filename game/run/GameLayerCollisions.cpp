@@ -133,10 +133,7 @@ int GameLayer::collFeiDan() {
     for (std::size_t i = _feiDans.size(); i-- > 0;) {
         const engine::RefPtr<engine::Node> missile = _feiDans[i];
         const engine::Vec2 at = missile->getPosition();
-        const engine::Size size = missile->getContentSize();
-        const engine::Rect box(at.x - 0.4f * size.width, at.y - 0.4f * size.height, 0.6f * size.width,
-                               0.7f * size.height);
-        if (!heroBox.intersectsRect(box)) {
+        if (!heroBox.intersectsRect(feiDanBox(missile.get()))) {
             continue;
         }
         _feiDans.erase(_feiDans.begin() + static_cast<std::ptrdiff_t>(i));

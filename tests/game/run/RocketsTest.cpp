@@ -15,6 +15,7 @@
 #include "game/actors/Szhangai.h"
 #include "game/core/AppManager.h"
 #include "game/run/GameLayer.h"
+#include "game/screens/LShop.h"
 
 namespace gametest {
 namespace {
@@ -31,8 +32,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 using RocketsTest = SpecialsFixture;
 
-// Watches the rocket slot frame by frame: when each rocket was launched and when the last one
-// that burst vanished, in game time.
+// Watches the rocket slot frame by frame and notes in game time when each rocket was launched.
+// It must look every frame: a new rocket may take the place in memory of the one that burst.
 struct VolleyWatch {
     std::vector<double> launches;
     engine::Sprite* flying = nullptr;
@@ -106,6 +107,7 @@ TEST_F(RocketsTest, ARocketThatMeetsARoadBurstsWhereItIsAndTheNextStillComesOnTi
     while (layer->_huoJianDan != nullptr) {
         lastSeen = layer->_huoJianDan->getPosition();
         stepFrames(1);
+        watch.look(layer, gameTime());
     }
     const double burst = gameTime();
     EXPECT_LT(burst - watch.launches.front(), GameLayer::kRocketFallSeconds - 0.1) << "before its fall ends";
@@ -120,9 +122,10 @@ TEST_F(RocketsTest, ARocketThatMeetsARoadBurstsWhereItIsAndTheNextStillComesOnTi
     EXPECT_NEAR((at.x - 150.0f) / 400.0f, (480.0f - at.y) / 480.0f, 1e-4f);
     EXPECT_GT(at.y, 200.0f - 30.0f);
 
-    while (layer->_huoJianDan == nullptr)
+    while (layer->_huoJianDan == nullptr) {
         stepFrames(1);
-    watch.look(layer, gameTime());
+        watch.look(layer, gameTime());
+    }
     ASSERT_EQ(watch.launches.size(), 2u);
     EXPECT_NEAR(watch.launches[1] - watch.launches[0], GameLayer::kVolleyGap, 1.5 * kFrame);
 }
@@ -257,6 +260,52 @@ INSTANTIATE_TEST_SUITE_P(Presses, RefusedPressTest,
                                          RefusedCase{"dashOnceTheRunIsOver", false, true},
                                          RefusedCase{"dashInTheBonusStage", false, false}),
                          [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+// A press with nothing left offers three more and holds the run until the offer is answered.
+struct NoneLeftCase {
+    const char* name;
+    bool rocket;
+    int offer;
+};
+
+class NoneLeftTest : public SpecialsFixture, public testing::WithParamInterface<NoneLeftCase> {};
+
+TEST_P(NoneLeftTest, APressOpensTheOfferAndPausesTheRun) {
+    const NoneLeftCase& c = GetParam();
+    GameLayer* layer = standingRun();
+    profile()._huoJiandanNum = 0;
+    profile()._chongciNum = 0;
+    const int sounds = played(kButtonSound);
+    if (c.rocket)
+        pressRocket();
+    else
+        pressDash();
+    EXPECT_TRUE(layer->_paused);
+    EXPECT_EQ(dialogs(),
+              nlohmann::json::parse("[{\"name\": \"LShop\", \"kind\": " + std::to_string(c.offer) + "}]"));
+    EXPECT_EQ(played(kButtonSound), sounds + 1);
+    EXPECT_EQ(profile()._huoJiandanNum, 0);
+    EXPECT_EQ(profile()._chongciNum, 0);
+    EXPECT_FALSE(layer->_inHuoJianDan);
+    EXPECT_FALSE(layer->_hero->_inChongCi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, NoneLeftTest,
+                         testing::Values(NoneLeftCase{"rockets", true, game::kShopRockets},
+                                         NoneLeftCase{"dashes", false, game::kShopDashes}),
+                         [](const testing::TestParamInfo<NoneLeftCase>& info) { return info.param.name; });
+
+TEST_F(RocketsTest, AVolleyDeals33PointsToTheBoss) {
+    // The car takes the boss's bullets for the length of the volley.
+    GameLayer* layer = standingRun({.mode = GameLayer::kCourse, .level = 2, .car = 3});
+    layer->showBoss();
+    ASSERT_EQ(layer->_bossLife, 100);
+    profile()._huoJiandanNum = 1;
+    pressRocket();
+    ASSERT_TRUE(stepUntil([&] { return !layer->_inHuoJianDan; }, 60 * 8));
+    EXPECT_EQ(layer->_bossLife, 100 - 11 * GameLayer::kRocketBossDamage);
+    EXPECT_FALSE(layer->_runOver);
+}
 
 // The fixture's own end proves that nothing of the run outlives it.
 TEST_F(RocketsTest, ARunLeftWithARocketInFlightGoesWithIt) {
