@@ -180,8 +180,7 @@ void GameLayer::collGoldJiangli() {
     if (found.map == nullptr) {
         return;
     }
-    const MotionRect box = coinBox({found.inMap.x, found.inMap.y}, heroDucking(), false);
-    const engine::Rect pickupBox(box.x, box.y, box.w, box.h);
+    const engine::Rect pickupBox = toRect(coinBox({found.inMap.x, found.inMap.y}, heroDucking(), false));
     forEachCoin(found.coins, found.column, [&](engine::Sprite* coin) {
         if (!coin->getBoundingBox().intersectsRect(pickupBox)) {
             return true;

@@ -48,10 +48,6 @@ constexpr float kCoinPullSecondsMagnet = 0.18f;
 constexpr float kCoinPullAhead = 100.0f;
 constexpr float kCoinPullAboveFeet = 40.0f;
 
-engine::Rect toRect(const MotionRect& box) {
-    return engine::Rect(box.x, box.y, box.w, box.h);
-}
-
 } // namespace
 
 engine::TMXLayer* GameLayer::coinLayer(engine::TMXTiledMap* piece) {
