@@ -230,9 +230,7 @@ void GameLayer::collBossBul() {
     if (!_inBoss || _runOver || kind == nullptr) {
         return;
     }
-    const MotionRect hero = bossFightBox(heroFeet(), heroDucking());
-    const engine::Rect heroBox(static_cast<float>(hero.x), static_cast<float>(hero.y),
-                               static_cast<float>(hero.w), static_cast<float>(hero.h));
+    const engine::Rect heroBox = toRect(bossFightBox(heroFeet(), heroDucking()));
     for (std::size_t i = _bossBuls.size(); i-- > 0;) {
         const engine::RefPtr<engine::Node> bullet = _bossBuls[i];
         const engine::Vec2 at = bullet->getParent()->convertToWorldSpace(bullet->getPosition());

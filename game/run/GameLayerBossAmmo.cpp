@@ -90,9 +90,7 @@ void GameLayer::collHeroBulSeed() {
     if (!_inBoss) {
         return;
     }
-    const MotionRect hero = bossFightBox(heroFeet(), heroDucking());
-    const engine::Rect heroBox(static_cast<float>(hero.x), static_cast<float>(hero.y),
-                               static_cast<float>(hero.w), static_cast<float>(hero.h));
+    const engine::Rect heroBox = toRect(bossFightBox(heroFeet(), heroDucking()));
     for (std::size_t i = _bulMakes.size(); i-- > 0;) {
         engine::Node* seed = _bulMakes[i]->getChildByTag(kSeedTag);
         if (seed == nullptr || !seed->isVisible()) {
