@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Color.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -40,7 +41,7 @@ template <class Screen> struct ButtonRow {
 };
 
 /// A menu at (0, 0) holding one button per row, in the rows' order, each calling its handler
-/// on screen. The caller adds the menu where it belongs.
+/// on screen, which is kept alive while the handler runs. The caller adds the menu where it belongs.
 template <class Screen>
 engine::Menu* createButtonMenu(Screen* screen, std::span<const ButtonRow<Screen>> rows) {
     engine::Menu* menu = engine::Menu::create();
@@ -51,8 +52,15 @@ engine::Menu* createButtonMenu(Screen* screen, std::span<const ButtonRow<Screen>
     for (const ButtonRow<Screen>& row : rows) {
         auto handler = row.handler;
         engine::MenuItemSprite* button = createImageButton(
-            row.picture, [screen, handler](engine::Ref* sender) { (screen->*handler)(sender); }, row.sound,
-            row.pressedTint);
+            row.picture,
+            [screen, handler](engine::Ref* sender) {
+                // A handler that reports usually has its screen removed by the listener; the
+                // screen stays alive until the handler has returned, so nothing it does after
+                // reporting can touch a freed screen.
+                const engine::RefPtr<Screen> keepAlive(screen);
+                (screen->*handler)(sender);
+            },
+            row.sound, row.pressedTint);
         if (button == nullptr) {
             continue;
         }

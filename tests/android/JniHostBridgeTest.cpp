@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kHostClass = "com/zorvan/jni/NativeCallJava";
+constexpr const char* kHostClass = androidhost::JniHostBridge::kHostClass;
 constexpr const char* kActivity = "com/zorvan/jni/test/AdCounter";
 
 bool exceptionPending() {
