@@ -6,22 +6,12 @@
 #include "game/actors/motion/HeroBoxes.h"
 #include "game/core/AppManager.h"
 #include "game/run/GameLayer.h"
+#include "game/run/HitShapes.h"
 
 namespace game {
 namespace {
 
-constexpr int kLightning = 6;
 constexpr int kMissileDamage = 30;
-// Only things whose box starts in this band of world x are tested; the rest of the two pieces'
-// lists lies off screen.
-constexpr float kTestedFromX = -400.0f;
-constexpr float kTestedToX = 600.0f;
-// An obstacle hurts through a narrow upright part of its picture.
-constexpr float kRockWidthShare = 0.12f;
-constexpr float kRockHeightShare = 0.6f;
-constexpr float kRockLeftShare = 0.3f;
-// The lightning hurts through three points on its long axis, so a turned bolt blocks a slant.
-constexpr float kBoltPoints[] = {0.1f, 0.5f, 0.9f};
 
 engine::Rect toRect(const MotionRect& box) {
     return engine::Rect(box.x, box.y, box.w, box.h);
@@ -55,21 +45,12 @@ int GameLayer::collRock() {
     const engine::Rect heroBox = toRect(obstacleBox(heroFeet(), heroDucking(), _hero->isInCar()));
     for (std::size_t i = _rocks.size(); i-- > 0;) {
         Szhangai* rock = _rocks[i].get();
-        engine::Sprite* picture = rock->_sprite;
-        if (picture == nullptr || rock->getParent() == nullptr) {
+        const std::optional<RockHitShape> shape = rockHitShape(*rock);
+        if (!shape || !inTestedBand(shape->left) || !rock->isVisible()) {
             continue;
         }
-        const engine::Vec2 at = rock->getParent()->convertToWorldSpace(rock->getPosition());
-        const engine::Size size = picture->getContentSize();
-        const engine::Vec2 anchor = picture->getAnchorPoint();
-        const float left = at.x - kRockLeftShare * size.width * anchor.x;
-        if (left <= kTestedFromX || left >= kTestedToX || !rock->isVisible()) {
-            continue;
-        }
-        if (rock->_type == kLightning) {
-            for (float share : kBoltPoints) {
-                const engine::Vec2 point =
-                    picture->convertToWorldSpace(engine::Vec2(size.width / 2.0f, share * size.height));
+        if (shape->points) {
+            for (const engine::Vec2& point : shape->bolt) {
                 if (heroBox.containsPoint(point)) {
                     _hero->hurt(rock->_hurtNum);
                     return 1;
@@ -77,9 +58,7 @@ int GameLayer::collRock() {
             }
             continue;
         }
-        const engine::Rect box(left, at.y - size.height * anchor.y, kRockWidthShare * size.width,
-                               kRockHeightShare * size.height);
-        if (!heroBox.intersectsRect(box)) {
+        if (!heroBox.intersectsRect(shape->box)) {
             continue;
         }
         // Smashing takes the obstacle out of the list and the scene, so its damage is read first.
@@ -120,9 +99,7 @@ int GameLayer::collFeiDan() {
     for (std::size_t i = _feiDans.size(); i-- > 0;) {
         const engine::RefPtr<engine::Node> missile = _feiDans[i];
         const engine::Vec2 at = missile->getPosition();
-        const engine::Size size = missile->getContentSize();
-        const engine::Rect box(at.x - 0.4f * size.width, at.y - 0.4f * size.height, 0.6f * size.width,
-                               0.7f * size.height);
+        const engine::Rect box = feiDanHitBox(*missile);
         if (!heroBox.intersectsRect(box)) {
             continue;
         }
