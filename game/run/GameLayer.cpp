@@ -25,6 +25,7 @@
 #include "game/core/AppManager.h"
 #include "game/run/Pause.h"
 #include "game/run/RunResults.h"
+#include "game/run/autoplay/AutoPlayer.h"
 
 namespace game {
 namespace {
@@ -194,6 +195,8 @@ void GameLayer::loadingOver(engine::Node*) {
         engine::CallFuncN::create([this](engine::Node* node) { createNewMap_2(node); }))));
     setAliksTouchEnabled(true);
     scheduleUpdate();
+    // The built-in player looks at each frame once the run's own update has made it.
+    addChild(AutoPlayer::create(this));
     engine::Director::getInstance()->setTimeScale(modeTimeScale());
     if (!_hero->_inChongCi) {
         startDash(_hero->openingDashSeconds());
