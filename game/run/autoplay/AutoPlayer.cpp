@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 // A plan that holds is looked over again this often anyway, to see further ahead.
-constexpr std::size_t kReplanEvery = 8;
+constexpr std::size_t kReplanEvery = 12;
 // The run moves the hero in single precision; beyond this the run has gone otherwise.
 constexpr double kPathTolerance = 0.5;
 // Units beyond the hero that a plan can reach: its frames of road, and a little more.

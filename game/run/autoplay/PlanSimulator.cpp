@@ -95,12 +95,18 @@ class Playthrough {
         const MotionRect rockBox = obstacleBox(_hero.position, ducking, _sight.inCar);
         for (const MotionRect& hazard : _sight.hazards) {
             const MotionRect at = shifted(hazard, -_scroll);
+            if (at.x > rockBox.right() + PlanSimulator::kSafetyMargin) {
+                break; // the rest lie further right
+            }
             if (overlapOf(at, rockBox)) {
                 return Touched::Hurt;
             }
             if (overlapOf(grown(at, PlanSimulator::kSafetyMargin), rockBox)) {
                 worst = Touched::NearMiss;
             }
+        }
+        if (_sight.missiles.empty()) {
+            return worst;
         }
         const MotionRect missileBoxNow = missileBox(_hero.position, ducking);
         for (const SightMissile& missile : _sight.missiles) {
@@ -118,26 +124,31 @@ class Playthrough {
 
     // At most one coin a frame, from the column under the pickup point, top row first.
     void gatherCoin(double worth) {
+        if (_sight.coinColumns.empty()) {
+            return;
+        }
         const bool ducking = _hero.state == HeroState::Ducking;
         const MotionPoint point = coinPickupPoint(_hero.position);
         const double x = point.x + _scroll; // where the point lies in the world as it was seen
         const MotionRect box = coinBox({x, point.y}, ducking, _sight.inCar);
-        for (const SightCoinColumn& column : _sight.coinColumns) {
-            if (x < column.left || x >= column.left + column.width) {
+        const SightCoinColumn* column = _sight.coinColumnAt(x);
+        if (column == nullptr) {
+            return;
+        }
+        for (const SightCoin& coin : column->coins) {
+            if (coin.index >= kMostCoins || taken(_coins, coin.index) || !overlapOf(coin.box, box)) {
                 continue;
             }
-            for (const SightCoin& coin : column.coins) {
-                if (coin.index >= kMostCoins || taken(_coins, coin.index) || !overlapOf(coin.box, box)) {
-                    continue;
-                }
-                take(_coins, coin.index);
-                _out.value += worth * PlanSimulator::kCoinValue;
-                return;
-            }
+            take(_coins, coin.index);
+            _out.value += worth * PlanSimulator::kCoinValue;
+            return;
         }
     }
 
     void gatherEater(double worth) {
+        if (_sight.eaters.empty()) {
+            return;
+        }
         const bool ducking = _hero.state == HeroState::Ducking;
         const MotionRect box = shifted(animalBox(_hero.position, ducking, _sight.inCar), _scroll);
         for (const SightEater& eater : _sight.eaters) {

@@ -20,6 +20,7 @@ constexpr int kFollowUpDuckLengths[] = {15, 30};
 constexpr std::size_t kFollowedPlans = 3;
 // A coin or animal this far above the hero's feet needs a double jump.
 constexpr double kSingleJumpReach = 200;
+constexpr double kDoubleJumpReach = 400;
 
 // Ranking weights: one frame longer alive beats anything gathered; a near miss costs more than
 // a few coins; a touch costs a little, so that doing nothing wins a tie.
@@ -43,10 +44,11 @@ class Search {
   public:
     Search(const RunSight& sight, const PlayPlan* previous) : _sim(sight), _previous(previous) {}
 
-    void tryPlan(const PlayPlan& plan) {
+    PlanOutcome tryPlan(const PlayPlan& plan) {
         Tried tried{plan, _sim.play(plan, PlayPlanner::kHorizon, PlayPlanner::kOvertime), 0};
         tried.score = PlayPlanner::score(tried.outcome, plan, _previous);
         _tried.push_back(tried);
+        return _tried.back().outcome;
     }
 
     const Tried& best() const {
@@ -82,17 +84,24 @@ bool clean(const PlanOutcome& outcome) {
     return !outcome.lost() && outcome.nearMisses == 0;
 }
 
+// Whether a coin or an animal ahead lies too high for a single jump but within a double one.
 bool somethingHigh(const RunSight& sight) {
-    const double above = sight.hero.position.y + kSingleJumpReach;
+    const double low = sight.hero.position.y + kSingleJumpReach;
+    const double high = sight.hero.position.y + kDoubleJumpReach;
+    const double from = sight.hero.position.x;
+    const double until = from + PlayPlanner::kHorizon * sight.scrollStep;
+    const auto highAhead = [&](const MotionRect& box) {
+        return box.y > low && box.y < high && box.right() > from && box.x < until;
+    };
     for (const SightCoinColumn& column : sight.coinColumns) {
         for (const SightCoin& coin : column.coins) {
-            if (coin.box.y > above) {
+            if (highAhead(coin.box)) {
                 return true;
             }
         }
     }
     for (const SightEater& eater : sight.eaters) {
-        if (eater.box.y > above) {
+        if (highAhead(eater.box)) {
             return true;
         }
     }
@@ -108,21 +117,33 @@ PlayPlan standingUp(const RunSight& sight) {
     return plan;
 }
 
-void tryGroundJumps(Search& search, const RunSight& sight, bool withDouble) {
+// A move after the frame a plan loses the hero in cannot change how that plan goes.
+bool tooLate(int frame, const PlanOutcome& without) {
+    return without.lost() && frame > without.lostAt;
+}
+
+// Single jumps at each frame and, where asked, a second jump in the air after each. A second jump
+// is only worth trying after a single jump that gets into trouble, or for what lies high.
+void tryGroundJumps(Search& search, const RunSight& sight, const PlanOutcome& waiting, bool forHighThings) {
     for (int first : kJumpFrames) {
-        if (!withDouble) {
-            search.tryPlan(PlayPlan(standingUp(sight)).then(first, TouchMove::Jump));
+        if (tooLate(first, waiting)) {
+            break;
+        }
+        const PlayPlan single = PlayPlan(standingUp(sight)).then(first, TouchMove::Jump);
+        const PlanOutcome once = search.tryPlan(single);
+        if (clean(once) && !forHighThings) {
             continue;
         }
         for (int delay : kDoubleJumpDelays) {
-            search.tryPlan(PlayPlan(standingUp(sight))
-                               .then(first, TouchMove::Jump)
-                               .then(first + delay, TouchMove::Jump));
+            if (tooLate(first + delay, once)) {
+                break;
+            }
+            search.tryPlan(PlayPlan(single).then(first + delay, TouchMove::Jump));
         }
     }
 }
 
-void tryDucks(Search& search, const RunSight& sight) {
+void tryDucks(Search& search, const RunSight& sight, const PlanOutcome& waiting) {
     if (sight.hazards.empty() && sight.missiles.empty()) {
         return;
     }
@@ -132,14 +153,20 @@ void tryDucks(Search& search, const RunSight& sight) {
             continue;
         }
         for (int start : kDuckStarts) {
+            if (tooLate(start, waiting)) {
+                break;
+            }
             search.tryPlan(
                 PlayPlan().then(start, TouchMove::DuckDown).then(start + length, TouchMove::DuckUp));
         }
     }
 }
 
-void tryAirJumps(Search& search, const RunSight& sight) {
+void tryAirJumps(Search& search, const RunSight& sight, const PlanOutcome& waiting) {
     for (int frame : kAirJumpFrames) {
+        if (tooLate(frame, waiting)) {
+            break;
+        }
         search.tryPlan(PlayPlan(standingUp(sight)).then(frame, TouchMove::Jump));
     }
 }
@@ -195,18 +222,15 @@ PlanChoice PlayPlanner::choose(const RunSight& sight, const PlayPlan* previous) 
         return choice;
     }
     Search search(sight, previous);
-    search.tryPlan(standingUp(sight));
+    const PlanOutcome waiting = search.tryPlan(standingUp(sight));
     switch (sight.hero.state) {
     case HeroState::Running:
     case HeroState::Ducking:
-        tryGroundJumps(search, sight, false);
-        tryDucks(search, sight);
-        if (!clean(search.best().outcome) || somethingHigh(sight)) {
-            tryGroundJumps(search, sight, true);
-        }
+        tryGroundJumps(search, sight, waiting, somethingHigh(sight));
+        tryDucks(search, sight, waiting);
         break;
     case HeroState::Jumping:
-        tryAirJumps(search, sight);
+        tryAirJumps(search, sight, waiting);
         break;
     case HeroState::DoubleJumping:
         break;

@@ -23,7 +23,7 @@ class PlayPlanner {
   public:
     /// Frames looked ahead: about 390 units of road at the run's normal speed, more than a
     /// double jump covers.
-    static constexpr int kHorizon = 66;
+    static constexpr int kHorizon = 44;
     /// Frames a plan may run on past the horizon to bring the hero down on a road.
     static constexpr int kOvertime = 60;
 

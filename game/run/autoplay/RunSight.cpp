@@ -117,9 +117,7 @@ void lookAtCoins(RunSight& sight, const GameLayer& run, double until) {
                 found.coins.push_back(
                     {{origin.x + at.x, origin.y + at.y, tile.width, tile.height}, sight.coinCount++});
             }
-            if (!found.coins.empty()) {
-                sight.coinColumns.push_back(std::move(found));
-            }
+            sight.coinColumns.push_back(std::move(found));
         }
     }
     std::sort(sight.coinColumns.begin(), sight.coinColumns.end(),
@@ -142,6 +140,21 @@ void lookAtEaters(RunSight& sight, const GameLayer& run, double until) {
 
 } // namespace
 
+const SightCoinColumn* RunSight::coinColumnAt(double x) const {
+    if (coinColumns.empty()) {
+        return nullptr;
+    }
+    // The two pieces lie side by side on one grid of equal columns, so the column is found by
+    // counting; a point between or beyond them finds none.
+    const SightCoinColumn& first = coinColumns.front();
+    const double offset = std::floor((x - first.left) / first.width);
+    if (offset < 0 || offset >= static_cast<double>(coinColumns.size())) {
+        return nullptr;
+    }
+    const SightCoinColumn& column = coinColumns[static_cast<std::size_t>(offset)];
+    return x >= column.left && x < column.left + column.width ? &column : nullptr;
+}
+
 RunSight RunSight::look(const GameLayer& run, double frameDt, const MissileWatch& missiles, double reach) {
     RunSight sight;
     const Hero& hero = *run.hero();
@@ -157,6 +170,8 @@ RunSight RunSight::look(const GameLayer& run, double frameDt, const MissileWatch
     const double until = sight.homeX + reach;
     lookAtRoads(sight, run, until);
     lookAtRocks(sight, run, until);
+    std::sort(sight.hazards.begin(), sight.hazards.end(),
+              [](const MotionRect& a, const MotionRect& b) { return a.x < b.x; });
     lookAtMissiles(sight, run, missiles);
     lookAtCoins(sight, run, until);
     lookAtEaters(sight, run, until);

@@ -54,14 +54,17 @@ struct RunSight {
     // a span into roadStore.
     std::vector<RoadGroup> roads;
     std::vector<std::vector<MotionRect>> roadStore;
-    // What hurts: boxes that scroll with the world (a lightning bolt is its three points), and
-    // missiles that fly on their own.
+    // What hurts: boxes that scroll with the world, left to right (a lightning bolt is its three
+    // points), and missiles that fly on their own.
     std::vector<MotionRect> hazards;
     std::vector<SightMissile> missiles;
     // What feeds, as it lies now.
-    std::vector<SightCoinColumn> coinColumns; // left to right
+    std::vector<SightCoinColumn> coinColumns; // left to right, side by side
     std::vector<SightEater> eaters;
     int coinCount = 0;
+
+    /// The column of coins that a point at world x lies over, or null.
+    const SightCoinColumn* coinColumnAt(double x) const;
 
     // Looks at the run. `reach` is how far right of the hero things matter.
     static RunSight look(const GameLayer& run, double frameDt, const MissileWatch& missiles, double reach);
