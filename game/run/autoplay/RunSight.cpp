@@ -140,21 +140,6 @@ void lookAtEaters(RunSight& sight, const GameLayer& run, double until) {
 
 } // namespace
 
-const SightCoinColumn* RunSight::coinColumnAt(double x) const {
-    if (coinColumns.empty()) {
-        return nullptr;
-    }
-    // The two pieces lie side by side on one grid of equal columns, so the column is found by
-    // counting; a point between or beyond them finds none.
-    const SightCoinColumn& first = coinColumns.front();
-    const double offset = std::floor((x - first.left) / first.width);
-    if (offset < 0 || offset >= static_cast<double>(coinColumns.size())) {
-        return nullptr;
-    }
-    const SightCoinColumn& column = coinColumns[static_cast<std::size_t>(offset)];
-    return x >= column.left && x < column.left + column.width ? &column : nullptr;
-}
-
 RunSight RunSight::look(const GameLayer& run, double frameDt, const MissileWatch& missiles, double reach) {
     RunSight sight;
     const Hero& hero = *run.hero();

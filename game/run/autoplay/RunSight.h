@@ -4,7 +4,8 @@
 // move along, missiles with the speed they fly at) and what feeds (coins, animals, pickups). All
 // in the run layer's space, where the hero's motion rules work.
 
-#include <cstdint>
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "game/actors/motion/HeroMotion.h"
@@ -63,8 +64,20 @@ struct RunSight {
     std::vector<SightEater> eaters;
     int coinCount = 0;
 
-    /// The column of coins that a point at world x lies over, or null.
-    const SightCoinColumn* coinColumnAt(double x) const;
+    /// The column of coins that a point at world x lies over, or null. The two pieces lie side
+    /// by side on one grid of equal columns, so the column is found by counting.
+    const SightCoinColumn* coinColumnAt(double x) const {
+        if (coinColumns.empty()) {
+            return nullptr;
+        }
+        const SightCoinColumn& first = coinColumns.front();
+        const double offset = std::floor((x - first.left) / first.width);
+        if (offset < 0 || offset >= static_cast<double>(coinColumns.size())) {
+            return nullptr;
+        }
+        const SightCoinColumn& column = coinColumns[static_cast<std::size_t>(offset)];
+        return x >= column.left && x < column.left + column.width ? &column : nullptr;
+    }
 
     // Looks at the run. `reach` is how far right of the hero things matter.
     static RunSight look(const GameLayer& run, double frameDt, const MissileWatch& missiles, double reach);
