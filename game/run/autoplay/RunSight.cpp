@@ -30,21 +30,14 @@ bool withinReach(double left, double right, double until) {
 }
 
 void lookAtRoads(RunSight& sight, const GameLayer& run, double until) {
-    const std::vector<RoadGroup> groups = run.roadGroups();
-    sight.roadStore.resize(groups.size());
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const RoadGroup& group = groups[g];
-        std::vector<MotionRect>& kept = sight.roadStore[g];
+    for (const RoadGroup& group : run.roadGroups()) {
+        std::vector<MotionRect> kept;
         for (const MotionRect& road : group.roads) {
             if (withinReach(road.x + group.offsetX, road.right() + group.offsetX, until)) {
                 kept.push_back(road);
             }
         }
-    }
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        RoadGroup group = groups[g];
-        group.roads = sight.roadStore[g];
-        sight.roads.push_back(group);
+        sight.addRoads(std::move(kept), group.offsetX, group.offsetY, group.feetOnly);
     }
 }
 
@@ -139,6 +132,12 @@ void lookAtEaters(RunSight& sight, const GameLayer& run, double until) {
 }
 
 } // namespace
+
+void RunSight::addRoads(std::vector<MotionRect> pieceRoads, double offsetX, double offsetY, bool feetOnly) {
+    roadStore.push_back(std::move(pieceRoads));
+    // Moving the inner lists along when the outer one grows keeps every span valid.
+    roads.push_back(RoadGroup{roadStore.back(), offsetX, offsetY, feetOnly});
+}
 
 RunSight RunSight::look(const GameLayer& run, double frameDt, const MissileWatch& missiles, double reach) {
     RunSight sight;

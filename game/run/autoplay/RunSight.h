@@ -42,6 +42,13 @@ struct SightEater {
 };
 
 struct RunSight {
+    RunSight() = default;
+    // The road groups point into roadStore, which a copy would not carry along.
+    RunSight(const RunSight&) = delete;
+    RunSight& operator=(const RunSight&) = delete;
+    RunSight(RunSight&&) = default;
+    RunSight& operator=(RunSight&&) = default;
+
     HeroMotion hero;
     double homeX = kHeroHomeX;
     bool duckHeld = false; // a finger holds the duck area
@@ -63,6 +70,9 @@ struct RunSight {
     std::vector<SightCoinColumn> coinColumns; // left to right, side by side
     std::vector<SightEater> eaters;
     int coinCount = 0;
+
+    /// Adds a group of roads (in a piece's space, the piece's origin at offset), after the others.
+    void addRoads(std::vector<MotionRect> pieceRoads, double offsetX, double offsetY, bool feetOnly);
 
     /// The column of coins that a point at world x lies over, or null. The two pieces lie side
     /// by side on one grid of equal columns, so the column is found by counting.
