@@ -8,7 +8,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-de
   libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0 clang-format \
   openjdk-17-jdk-headless
 
-.PHONY: deps build run test test-default test-asan test-fuzz bench fuzz clean format format-check
+.PHONY: deps build run test test-default test-asan test-fuzz bench soak fuzz clean format format-check
 
 deps:
 	$(SUDO) apt-get update -qq
@@ -55,6 +55,10 @@ test-fuzz:
 
 bench: build
 	./build/default/bench/runner_bench
+
+# Peak memory of a headless run of 1 000 000 frames against one of 10 000 (fails on a rise over 1 MB).
+soak: build
+	./build/default/bench/runner_memory_soak build/default/platform/desktop/runner 10000 1000000
 
 fuzz: test-fuzz
 

@@ -151,31 +151,23 @@ BENCHMARK(BM_ClassicRunAutoplay)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// The same run drawn by SDL's software renderer into an 800 x 480 picture, every frame.
+// The same run drawn by SDL's software renderer into an 800 x 480 picture: one frame an
+// iteration, so the time column is the milliseconds a frame takes.
 void BM_ClassicRunAutoplaySoftware(benchmark::State& state) {
     std::unique_ptr<desktop::SdlRenderer> renderer = desktop::SdlRenderer::software(800, 480);
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;
     }
+    ClassicRun game(renderer.get());
+    const long plansBefore = game.plansMade();
     long frames = 0;
-    long plans = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto game = std::make_unique<ClassicRun>(renderer.get());
-        const long plansBefore = game->plansMade();
-        state.ResumeTiming();
-        game->step(kDrawnFrames, true);
-        state.PauseTiming();
-        frames += kDrawnFrames;
-        plans += game->plansMade() - plansBefore;
-        reportRun(state, *game, frames, plans);
-        state.counters["ms_per_frame"] = benchmark::Counter(
-            static_cast<double>(frames) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-        game.reset();
-        state.ResumeTiming();
+        game.step(1, true);
+        ++frames;
     }
+    reportRun(state, game, frames, game.plansMade() - plansBefore);
 }
-BENCHMARK(BM_ClassicRunAutoplaySoftware)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ClassicRunAutoplaySoftware)->Unit(benchmark::kMillisecond)->Iterations(kDrawnFrames);
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "engine/assets/FileUtils.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/base/QuotedText.h"
 
 namespace engine {
 
@@ -79,7 +81,7 @@ std::string FileUtils::resolveRelative(const std::string& baseDirectory, const s
 
 void FileUtils::reportOnce(const std::string& path, const char* fault) {
     if (_reported.insert(path).second) {
-        log(LogLevel::Error, "%s: %s", path.c_str(), fault);
+        log(LogLevel::Error, "%s: %s", quoteSafely(path).c_str(), fault);
     }
 }
 
@@ -106,31 +108,41 @@ bool FileUtils::getData(const std::string& relativePath, std::vector<unsigned ch
     const std::string full = fullPathFor(relativePath);
     if (full.empty())
         return false;
+    // Opened before it is looked at, so what is checked is what is read; without blocking, so
+    // a named pipe in an asset's place cannot stall the game waiting for a writer.
+    const int fd = ::open(full.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reportOnce(relativePath, errno == ENOENT ? "missing asset" : std::strerror(errno));
+        return false;
+    }
     struct stat info {};
-    if (::stat(full.c_str(), &info) != 0) {
-        reportOnce(relativePath, "missing asset");
-        return false;
+    const char* fault = nullptr;
+    if (::fstat(fd, &info) != 0)
+        fault = std::strerror(errno);
+    else if (S_ISDIR(info.st_mode))
+        fault = "a folder, not a file";
+    else if (!S_ISREG(info.st_mode))
+        fault = "not a regular file";
+    else if (info.st_size > kMaxAssetBytes)
+        fault = "too large for an asset";
+    if (fault == nullptr) {
+        out.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t got = 0;
+        while (got < out.size()) {
+            const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (got != out.size())
+            fault = "read error";
     }
-    if (!S_ISREG(info.st_mode)) {
-        reportOnce(relativePath, "not a regular file");
-        return false;
-    }
-    if (info.st_size > kMaxAssetBytes) {
-        reportOnce(relativePath, "too large for an asset");
-        return false;
-    }
-    std::FILE* file = std::fopen(full.c_str(), "rb");
-    if (file == nullptr) {
-        reportOnce(relativePath, std::strerror(errno));
-        return false;
-    }
-    out.resize(static_cast<std::size_t>(info.st_size));
-    const std::size_t got = out.empty() ? 0 : std::fread(out.data(), 1, out.size(), file);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed || got != out.size()) {
+    ::close(fd);
+    if (fault != nullptr) {
         out.clear();
-        reportOnce(relativePath, "read error");
+        reportOnce(relativePath, fault);
         return false;
     }
     return true;

@@ -1,9 +1,13 @@
 #pragma once
-// Silent audio that remembers every call, for headless runs, machines without a sound
-// device, and tests that check what the game asked to hear.
+// Silent audio that remembers what it was asked, for headless runs, machines without a
+// sound device, and tests that check what the game asked to hear. It keeps the latest
+// kMaxRecordedCalls calls and a count of every operation, so a game that runs for days in
+// a headless soak holds no more than a test does.
 
+#include <cstddef>
+#include <deque>
+#include <map>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioEngine.h"
 
@@ -32,17 +36,22 @@ class NullAudio : public AudioEngine {
     void pauseAllEffects() override;
     void resumeAllEffects() override;
 
-    /// Every call so far, oldest first.
-    const std::vector<Call>& calls() const { return _calls; }
-    /// How many calls of the named operation were recorded.
+    /// Calls kept: far more than a test looks at, few enough to cost nothing.
+    static constexpr std::size_t kMaxRecordedCalls = 1024;
+
+    /// The latest calls (at most kMaxRecordedCalls), oldest first.
+    const std::deque<Call>& calls() const { return _calls; }
+    /// How many calls of the named operation were made since the last clear, all of them
+    /// counted even when the oldest are no longer kept.
     int count(std::string_view operation) const;
-    /// Forgets the recorded calls.
-    void clear() { _calls.clear(); }
+    /// Forgets the recorded calls and counts.
+    void clear();
 
   private:
-    void record(std::string_view operation, std::string_view path = {}, bool flag = false);
+    Call& record(std::string_view operation, std::string_view path = {}, bool flag = false);
 
-    std::vector<Call> _calls;
+    std::deque<Call> _calls;
+    std::map<std::string, int, std::less<>> _counts;
     unsigned _nextEffectId = 1;
 };
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/QuotedText.h"
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -70,14 +71,68 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
         moveAside(reason);
         result = openAt(_path);
     }
-    if (result == OpenResult::Ok) {
+    // SQLite quietly opens a file it may not write read-only; every later write would fail.
+    if (result == OpenResult::Ok && sqlite3_db_readonly(_db, "main") != 1) {
         _persistent = true;
         return;
     }
-    log(LogLevel::Error, "profile %s: cannot open (%s); progress is kept in memory for this session",
-        _path.c_str(), _db ? sqlite3_errmsg(_db) : "out of memory");
+    const std::string why = result == OpenResult::Ok ? "the file is read-only"
+                            : _db                    ? sqlite3_errmsg(_db)
+                                                     : "out of memory";
     close();
+    std::map<std::string, int> saved;
+    const bool readable = readSaved(_path, saved);
     openAt(":memory:");
+    if (!readable) {
+        log(LogLevel::Error, "profile %s: cannot open (%s); progress is kept in memory for this session",
+            quoteSafely(_path).c_str(), why.c_str());
+        return;
+    }
+    // The player still sees what the file holds; only this session's changes are lost.
+    for (const auto& [key, value] : saved)
+        setInt(key, value);
+    flush();
+    log(LogLevel::Error,
+        "profile %s: cannot be written (%s); its saved progress is loaded, but changes made in this "
+        "session will not be saved",
+        quoteSafely(_path).c_str(), why.c_str());
+}
+
+bool SqliteStore::readSaved(const std::string& path, std::map<std::string, int>& saved) {
+    // A URI, so the file can be opened strictly read-only; its special characters escaped.
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            const char* hex = "0123456789abcdef";
+            uri += '%';
+            uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += hex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    // A WAL database needs its shared-memory file; where that cannot be made, "immutable"
+    // reads the main file alone, which holds everything once the last writer closed cleanly.
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+        bool ok = sqlite3_open_v2((uri + mode).c_str(), &db, flags, nullptr) == SQLITE_OK;
+        sqlite3_stmt* select = nullptr;
+        ok = ok && sqlite3_prepare_v2(db, "SELECT key, value FROM kv", -1, &select, nullptr) == SQLITE_OK;
+        std::map<std::string, int> rows;
+        int rc = SQLITE_ERROR;
+        while (ok && (rc = sqlite3_step(select)) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+            rows[key ? key : ""] = sqlite3_column_int(select, 1);
+        }
+        sqlite3_finalize(select);
+        sqlite3_close(db);
+        if (ok && rc == SQLITE_DONE) {
+            saved = std::move(rows);
+            return true;
+        }
+    }
+    return false;
 }
 
 SqliteStore::~SqliteStore() {
@@ -162,11 +217,11 @@ void SqliteStore::moveAside(const std::string& reason) {
         log(LogLevel::Error,
             "profile %s is damaged (%s) and could not be moved aside; starting from the "
             "defaults",
-            _path.c_str(), reason.c_str());
+            quoteSafely(_path).c_str(), reason.c_str());
     } else {
         _movedAside = aside;
         log(LogLevel::Error, "profile %s is damaged (%s); moved aside to %s, starting from the defaults",
-            _path.c_str(), reason.c_str(), aside.c_str());
+            quoteSafely(_path).c_str(), reason.c_str(), quoteSafely(aside).c_str());
     }
     // The journal files belong to the damaged database; replaying them into a fresh one
     // would fail or resurrect garbage.
@@ -256,7 +311,7 @@ void SqliteStore::reportWriteFault(const char* what) {
     if (_writeFaultReported)
         return;
     _writeFaultReported = true;
-    log(LogLevel::Error, "profile %s: %s (%s)", _path.c_str(), what, sqlite3_errmsg(_db));
+    log(LogLevel::Error, "profile %s: %s (%s)", quoteSafely(_path).c_str(), what, sqlite3_errmsg(_db));
 }
 
 std::map<std::string, int> SqliteStore::entries() const {

@@ -17,8 +17,9 @@ namespace engine {
 class SqliteStore : public KeyValueStore {
   public:
     /// Opens or creates the database at path. A file that is damaged or not a database is
-    /// moved aside under a timestamped name and a fresh one starts from the defaults; if no
-    /// file can be used at all the values live in memory for this session. Each case logs once.
+    /// moved aside under a timestamped name and a fresh one starts from the defaults. A file
+    /// that can be read but not written is loaded and its values live on in memory; if no
+    /// file can be used at all the values live in memory from the defaults. Each case logs once.
     explicit SqliteStore(std::string path);
     /// Commits whatever was set since the last flush.
     ~SqliteStore() override;
@@ -45,6 +46,8 @@ class SqliteStore : public KeyValueStore {
     enum class OpenResult { Ok, Damaged, Failed };
 
     OpenResult openAt(const std::string& file);
+    // Every key of the database at path, opened read-only; false when it cannot be read.
+    static bool readSaved(const std::string& path, std::map<std::string, int>& saved);
     bool prepareStatements();
     void close();
     void moveAside(const std::string& reason);

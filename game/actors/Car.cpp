@@ -114,6 +114,8 @@ void Car::addWheel(const engine::Vec2& hubAt) {
 }
 
 void Car::createCarLevSp() {
+    if (_body == nullptr)
+        return;
     const int lev = std::min(AppManager::sharedInstance()->getCarLev(_carKind), kTopLookLev);
     const engine::Size size = _body->getContentSize();
     for (const Decoration& decoration : kDecorations) {
@@ -129,6 +131,8 @@ void Car::createCarLevSp() {
 }
 
 void Car::createHero(int heroId) {
+    if (_body == nullptr)
+        return;
     if (_rider != nullptr) {
         _rider->removeFromParent();
         _rider = nullptr;

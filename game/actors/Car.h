@@ -19,9 +19,9 @@ class Car : public engine::Node, public EventSender {
 
     // The body and its two wheels, each a hub with a spinning rim.
     void createBody();
-    // The decorations of the car's upgrade level in the profile.
+    // The decorations of the car's upgrade level in the profile (nothing before the body).
     void createCarLevSp();
-    // Seats hero `heroId`, replacing whoever sat there.
+    // Seats hero `heroId`, replacing whoever sat there (nothing before the body).
     void createHero(int heroId);
 
     // One exhaust puff on `runLayer` behind the car, left behind as the world scrolls.

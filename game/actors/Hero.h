@@ -2,6 +2,8 @@
 // The player's character in a run: its pictures and effects, its animation state, life,
 // car and power-up flags. It does not move itself: the run layer steps its motion, lands
 // it, makes it jump and duck, and hurts it. The hero node's origin is its feet.
+#include <string>
+
 #include "engine/base/Rect.h"
 #include "engine/scene/Layer.h"
 #include "game/core/EventSender.h"

@@ -256,6 +256,8 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     bool _inBoss = false;                         // the boss has appeared
     int _bossLife = 100;                          // the boss's life points
     bool _bossKuangNu = false;                    // the boss's rage has begun
+    int _levRwNum1 = 0;                           // course: target of the level's first goal
+    int _levRwNum2 = 0;                           // and of its second (0: none)
     int _levRwPro1 = 0;                           // course: progress of the level's first goal
     int _levRwPro2 = 0;                           // and of its second
     std::vector<MotionRect> _roads1;              // the road rectangles of the piece in slot 1, in its space

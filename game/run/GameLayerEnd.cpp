@@ -18,13 +18,27 @@ constexpr int kLastAnimalKind = 15;
 constexpr int kLastLevel = 9;
 constexpr float kWinBannerSeconds = 1.72f;
 
-// Which kind each course level's goals count (0: the goal counts nothing by eating).
+// Each course level's goals: their targets (0: no second goal) and the kinds they count (0: the
+// goal counts nothing by eating; gold and the boss are judged otherwise).
 struct LevelGoals {
+    int target1;
     int kind1;
+    int target2;
     int kind2;
 };
-constexpr LevelGoals kLevelGoals[] = {{9, 0},  {0, 0}, {12, 0}, {7, 8}, {0, 0},
-                                      {12, 0}, {0, 0}, {11, 0}, {0, 0}};
+// clang-format off
+constexpr LevelGoals kLevelGoals[] = {
+    {5, 9, 0, 0},
+    {1, 0, 0, 0},
+    {5, 12, 0, 0},
+    {10, 7, 7, 8},
+    {1, 0, 0, 0},
+    {10, 12, 1500, 0},
+    {2000, 0, 0, 0},
+    {15, 11, 3000, 0},
+    {1, 0, 0, 0},
+};
+// clang-format on
 
 // One-off mission reports at the end of a run.
 constexpr int kClassicRunReport = 0;
@@ -34,7 +48,13 @@ constexpr int kBossLevelWonReport = 7;
 
 } // namespace
 
-void GameLayer::createLevRWitem() {}
+void GameLayer::createLevRWitem() {
+    if (_moshi != kCourse || _levNum < 1 || _levNum > kLastLevel) {
+        return;
+    }
+    _levRwNum1 = kLevelGoals[_levNum - 1].target1;
+    _levRwNum2 = kLevelGoals[_levNum - 1].target2;
+}
 
 void GameLayer::updateLevRw(int kind) {
     AppManager& profile = *AppManager::sharedInstance();

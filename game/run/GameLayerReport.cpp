@@ -27,7 +27,13 @@ nlohmann::json heroReport(const Hero* hero) {
 nlohmann::json GameLayer::stateReport() const {
     nlohmann::json goals = nullptr;
     if (_moshi == kCourse) {
-        goals = nlohmann::json::array({{_levRwPro1, 0}, {_levRwPro2, 0}});
+        goals = nlohmann::json::array();
+        if (_levRwNum1 > 0) {
+            goals.push_back({_levRwPro1, _levRwNum1});
+        }
+        if (_levRwNum2 > 0) {
+            goals.push_back({_levRwPro2, _levRwNum2});
+        }
     }
     return {
         {"mode", _moshi},

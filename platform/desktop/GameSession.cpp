@@ -7,6 +7,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/QuotedText.h"
 #include "engine/base/Random.h"
 #include "engine/host/Application.h"
 #include "engine/host/Services.h"
@@ -30,7 +31,7 @@ GameSession::GameSession(const Options& options, std::unique_ptr<engine::AudioEn
     std::error_code ec;
     if (!std::filesystem::is_directory(options.assetDir, ec)) {
         engine::log(engine::LogLevel::Warn, "assets: %s is not a folder; pictures and sounds will be missing",
-                    options.assetDir.c_str());
+                    engine::quoteSafely(options.assetDir).c_str());
     }
     const std::string profile = ProfilePath::resolve(options.profilePath);
     ProfilePath::ensureParentFolder(profile);
@@ -131,7 +132,8 @@ void GameSession::enterForeground() {
 bool GameSession::writeScreenshot(const std::string& path) {
     SdlRenderer* renderer = _screenshotRenderer ? _screenshotRenderer() : nullptr;
     if (!renderer) {
-        engine::log(engine::LogLevel::Error, "screenshot %s: no renderer is available", path.c_str());
+        engine::log(engine::LogLevel::Error, "screenshot %s: no renderer is available",
+                    engine::quoteSafely(path).c_str());
         return false;
     }
     renderer->render(director().buildDrawList());

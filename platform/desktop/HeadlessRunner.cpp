@@ -6,6 +6,7 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/base/Log.h"
+#include "engine/base/QuotedText.h"
 #include "engine/runtime/DesignSize.h"
 #include "platform/desktop/GameSession.h"
 #include "platform/desktop/ScriptFile.h"
@@ -47,7 +48,8 @@ int HeadlessRunner::run(engine::Application& app) {
         }
         if (status == 0 && !_options.screenshotPath.empty()) {
             if (session.writeScreenshot(_options.screenshotPath)) {
-                std::printf("screenshot written to %s\n", _options.screenshotPath.c_str());
+                std::printf("screenshot written to %s\n",
+                            engine::quoteSafely(_options.screenshotPath).c_str());
             } else {
                 status = 1;
             }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/base/QuotedText.h"
 #include "platform/desktop/TextArguments.h"
 
 namespace desktop {
@@ -44,9 +45,15 @@ const OptionInfo* find(std::string_view name) {
 bool apply(Options& options, std::string_view name, const char* argument, std::string& error) {
     const std::string_view value = argument ? argument : "";
     const auto bad = [&](const char* what) {
-        error = std::string(name) + ": " + what + ", got '" + std::string(value) + "'";
+        error = std::string(name) + ": " + what + ", got " + engine::quoteSafely(value);
         return false;
     };
+    // An empty value is a slip (an unset shell variable), never a choice: falling back to the
+    // default would, for --profile, write into the player's own profile.
+    if (argument && value.empty()) {
+        error = std::string(name) + " needs a value, got an empty one";
+        return false;
+    }
     if (name == "--help")
         options.help = true;
     else if (name == "--headless")
@@ -110,7 +117,7 @@ std::optional<Options> Options::parse(std::span<const char* const> args, std::st
         }
         const OptionInfo* option = find(arg);
         if (!option) {
-            error = "unknown option '" + std::string(args[i]) + "' (see --help)";
+            error = "unknown option " + engine::quoteSafely(args[i]) + " (see --help)";
             return std::nullopt;
         }
         const char* argument = nullptr;

@@ -9,7 +9,8 @@ namespace desktop {
 
 class PngFile {
   public:
-    /// Writes width x height RGBA bytes (top row first) to path; false (one log line) on failure.
+    /// Writes width x height RGBA bytes (top row first) to path, whole or not at all; false
+    /// (one log line naming the path and the reason) on failure.
     static bool write(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height);
 };
 

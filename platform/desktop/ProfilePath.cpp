@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/base/QuotedText.h"
 
 namespace desktop {
 namespace {
@@ -48,8 +49,8 @@ bool ProfilePath::ensureParentFolder(const std::string& file) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        engine::log(engine::LogLevel::Error, "profile folder %s: cannot create (%s)", folder.c_str(),
-                    ec.message().c_str());
+        engine::log(engine::LogLevel::Error, "profile folder %s: cannot create (%s)",
+                    engine::quoteSafely(folder.string()).c_str(), ec.message().c_str());
         return false;
     }
     return true;

@@ -1,9 +1,15 @@
 #include "platform/desktop/ScriptParser.h"
 
-#include <cmath>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "engine/base/QuotedText.h"
+#include "engine/runtime/DesignSize.h"
 #include "engine/runtime/FixedStep.h"
 #include "platform/desktop/TextArguments.h"
 
@@ -16,6 +22,46 @@ using Kind = ScriptCommand::Kind;
 constexpr long long kMaxTouchId = 1000;
 // About eleven hours of game time: far beyond any test, small enough not to overflow.
 constexpr long long kMaxFrames = 1LL << 32;
+
+// Reads the file at path whole into text, at most kMaxScriptBytes of it; false with message
+// set for a folder, an unreadable file or one that is too long. Pipes and devices are read
+// up to the limit too, so "/dev/zero" is refused instead of filling the memory.
+bool readBounded(const std::string& path, std::string& text, std::string& message) {
+    const std::string name = engine::quoteSafely(path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        message = "cannot read " + name + " (" + std::strerror(errno) + ")";
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        message = name + " is a folder, not a script file";
+        return false;
+    }
+    text.clear();
+    char buffer[64 * 1024];
+    while (text.size() <= ScriptParser::kMaxScriptBytes) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            message = "cannot read " + name + " (" + std::strerror(errno) + ")";
+            ::close(fd);
+            return false;
+        }
+        if (got == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    if (text.size() > ScriptParser::kMaxScriptBytes) {
+        message = name + " is longer than " + std::to_string(ScriptParser::kMaxScriptBytes) +
+                  " bytes, the most a script may hold";
+        return false;
+    }
+    return true;
+}
 
 std::vector<std::string_view> splitWords(std::string_view line) {
     std::vector<std::string_view> words;
@@ -30,6 +76,18 @@ std::vector<std::string_view> splitWords(std::string_view line) {
             words.push_back(line.substr(start, i - start));
     }
     return words;
+}
+
+std::optional<double> readCoordinate(std::string_view word, float screenSize) {
+    const auto value = parseNumber(word);
+    if (!value || *value < -screenSize || *value > 2.0 * screenSize)
+        return std::nullopt;
+    return value;
+}
+
+std::string rangeText(float screenSize) {
+    return "expects a number from " + std::to_string(std::lround(-screenSize)) + " to " +
+           std::to_string(std::lround(2.0f * screenSize));
 }
 
 struct CommandInfo {
@@ -105,7 +163,7 @@ class LineReader {
 
   private:
     bool fail(std::string& message, const std::string& what, std::string_view got) {
-        message = std::string(_info.name) + ": " + what + ", got '" + std::string(got) + "'";
+        message = std::string(_info.name) + ": " + what + ", got " + engine::quoteSafely(got);
         return false;
     }
 
@@ -149,13 +207,16 @@ class LineReader {
         return true;
     }
 
+    // A finger starts on the screen but a drag may leave it, as a mouse dragged out of the
+    // window does; one screen's width or height beyond each edge is room enough, and keeps
+    // the numbers far from what a float cannot hold.
     bool readPoint(std::size_t first, std::string& message) {
-        const auto x = parseNumber(_words[first]);
+        const auto x = readCoordinate(_words[first], engine::kDesignWidth);
         if (!x)
-            return fail(message, "expects a number for X", _words[first]);
-        const auto y = parseNumber(_words[first + 1]);
+            return fail(message, rangeText(engine::kDesignWidth) + " for X", _words[first]);
+        const auto y = readCoordinate(_words[first + 1], engine::kDesignHeight);
         if (!y)
-            return fail(message, "expects a number for Y", _words[first + 1]);
+            return fail(message, rangeText(engine::kDesignHeight) + " for Y", _words[first + 1]);
         _command.x = static_cast<float>(*x);
         _command.y = static_cast<float>(*y);
         return true;
@@ -194,6 +255,10 @@ bool ScriptParser::parse(std::string_view text, std::vector<ScriptCommand>& comm
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++lineNumber;
+        if (line.size() > kMaxLineBytes) {
+            error = {lineNumber, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"};
+            return false;
+        }
         if (const auto hash = line.find('#'); hash != std::string_view::npos) {
             line = line.substr(0, hash);
         }
@@ -209,7 +274,7 @@ bool ScriptParser::parse(std::string_view text, std::vector<ScriptCommand>& comm
                 info = &candidate;
         }
         if (!info) {
-            error = {lineNumber, "unknown command '" + std::string(words[0]) + "'"};
+            error = {lineNumber, "unknown command " + engine::quoteSafely(words[0])};
             return false;
         }
         LineReader reader(*info, words, lineNumber);
@@ -227,14 +292,13 @@ bool ScriptParser::parse(std::string_view text, std::vector<ScriptCommand>& comm
 
 bool ScriptParser::parseFile(const std::string& path, std::vector<ScriptCommand>& commands,
                              ScriptError& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = {0, "cannot read " + path};
+    std::string text;
+    std::string message;
+    if (!readBounded(path, text, message)) {
+        error = {0, message};
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(text.str(), commands, error);
+    return parse(text, commands, error);
 }
 
 } // namespace desktop

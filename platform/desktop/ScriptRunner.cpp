@@ -1,18 +1,21 @@
 #include "platform/desktop/ScriptRunner.h"
 
-#include <fstream>
-
+#include "engine/base/QuotedText.h"
 #include "engine/runtime/EventListenerKeyboard.h"
+#include "platform/desktop/AtomicFile.h"
 
 namespace desktop {
 
 using Kind = ScriptCommand::Kind;
 
 bool ScriptRunner::writeDump(const ScriptCommand& command, ScriptHost& host, ScriptError& error) {
-    std::ofstream file(command.path, std::ios::binary | std::ios::trunc);
-    file << host.stateDump().dump(2) << '\n';
-    if (!file.flush()) {
-        error = {command.line, "dump: cannot write " + command.path};
+    std::string reason;
+    // Invalid UTF-8 from a report is replaced rather than thrown about.
+    const std::string text =
+        host.stateDump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    if (!AtomicFile::write(command.path, text, reason)) {
+        error = {command.line,
+                 "dump: cannot write " + engine::quoteSafely(command.path) + " (" + reason + ")"};
         return false;
     }
     return true;
@@ -61,7 +64,7 @@ ScriptRunner::Outcome ScriptRunner::run(const std::vector<ScriptCommand>& comman
             break;
         case Kind::Screenshot:
             if (!host.writeScreenshot(command.path)) {
-                error = {command.line, "screenshot: cannot write " + command.path};
+                error = {command.line, "screenshot: cannot write " + engine::quoteSafely(command.path)};
                 return Outcome::Failed;
             }
             break;

@@ -8,6 +8,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/QuotedText.h"
 
 namespace desktop {
 namespace {
@@ -19,7 +20,7 @@ constexpr int kChunkSize = 1024;
 
 // Full volume on the side panned to, falling to silence on the other at |pan| = 1.
 void setPan(int channel, float pan) {
-    pan = std::clamp(pan, -1.0f, 1.0f);
+    pan = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
     const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
     const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
     Mix_SetPanning(channel, left, right);
@@ -48,7 +49,7 @@ SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [path, music] : _musics)
-        Mix_FreeMusic(music);
+        Mix_FreeMusic(music.track);
     for (auto& [path, chunk] : _effects)
         Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -59,35 +60,45 @@ SdlAudio::~SdlAudio() {
 void SdlAudio::reportOnce(const std::string& path, const char* what, const char* reason) {
     if (!_reported.insert(path).second)
         return;
-    engine::log(engine::LogLevel::Warn, "audio: %s %s: %s", what, path.c_str(), reason);
+    engine::log(engine::LogLevel::Warn, "audio: %s %s: %s", what, engine::quoteSafely(path).c_str(), reason);
 }
 
-std::string SdlAudio::fullPath(std::string_view path) {
-    // The asset root refuses (and reports) paths that leave it.
-    return engine::FileUtils::getInstance()->fullPathFor(std::string(path));
+bool SdlAudio::readAsset(std::string_view path, std::vector<unsigned char>& bytes) {
+    // The engine's file layer holds every asset to the same rules (inside the root, a regular
+    // file, a sane size) and reports a refusal itself.
+    return engine::FileUtils::getInstance()->getData(std::string(path), bytes) && !bytes.empty();
 }
 
 Mix_Music* SdlAudio::music(std::string_view path) {
     if (const auto it = _musics.find(path); it != _musics.end())
-        return it->second;
-    const std::string full = fullPath(path);
+        return it->second.track;
     // A file that fails to load is remembered as missing, so playing it again costs nothing.
-    Mix_Music* loaded = full.empty() ? nullptr : Mix_LoadMUS(full.c_str());
-    if (!loaded && !full.empty())
-        reportOnce(full, "cannot load music", Mix_GetError());
-    _musics.emplace(std::string(path), loaded);
-    return loaded;
+    LoadedMusic& loaded = _musics[std::string(path)];
+    if (readAsset(path, loaded.bytes)) {
+        // The mixer decodes music while it plays, so the bytes stay with the track.
+        SDL_RWops* source = SDL_RWFromConstMem(loaded.bytes.data(), static_cast<int>(loaded.bytes.size()));
+        loaded.track = source ? Mix_LoadMUS_RW(source, 1) : nullptr;
+        if (!loaded.track) {
+            reportOnce(std::string(path), "cannot load music", Mix_GetError());
+            loaded.bytes.clear();
+        }
+    }
+    return loaded.track;
 }
 
 Mix_Chunk* SdlAudio::effect(std::string_view path) {
     if (const auto it = _effects.find(path); it != _effects.end())
         return it->second;
-    const std::string full = fullPath(path);
     // A file that fails to load is remembered as missing, so playing it again costs nothing.
-    Mix_Chunk* loaded = full.empty() ? nullptr : Mix_LoadWAV(full.c_str());
-    if (!loaded && !full.empty())
-        reportOnce(full, "cannot load effect", Mix_GetError());
-    _effects.emplace(std::string(path), loaded);
+    Mix_Chunk*& loaded = _effects[std::string(path)];
+    std::vector<unsigned char> bytes;
+    if (readAsset(path, bytes)) {
+        // Effects are decoded whole at load; the bytes can go right after.
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        loaded = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+        if (!loaded)
+            reportOnce(std::string(path), "cannot load effect", Mix_GetError());
+    }
     return loaded;
 }
 
@@ -110,7 +121,7 @@ void SdlAudio::stopMusic(bool releaseData) {
     Mix_HaltMusic();
     if (releaseData && !_currentMusic.empty()) {
         if (const auto it = _musics.find(_currentMusic); it != _musics.end()) {
-            Mix_FreeMusic(it->second);
+            Mix_FreeMusic(it->second.track);
             _musics.erase(it);
         }
     }
@@ -137,7 +148,8 @@ unsigned SdlAudio::playEffect(std::string_view path, bool loop, float /*pitch*/,
         return 0;
     }
     setPan(channel, pan);
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    gain = std::isfinite(gain) ? std::clamp(gain, 0.0f, 1.0f) : 1.0f;
+    Mix_Volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
     return static_cast<unsigned>(channel) + 1;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioEngine.h"
 
@@ -47,13 +48,19 @@ class SdlAudio : public engine::AudioEngine {
 
   private:
     SdlAudio() = default;
+    // A decoded-as-it-plays track and the file bytes it reads from.
+    struct LoadedMusic {
+        Mix_Music* track = nullptr;
+        std::vector<unsigned char> bytes;
+    };
+
     Mix_Music* music(std::string_view path);
     Mix_Chunk* effect(std::string_view path);
-    // The file for an asset path, or empty (logged once) when the path leaves the root.
-    std::string fullPath(std::string_view path);
+    // The asset's bytes through the engine's file layer; false (reported there) when refused.
+    static bool readAsset(std::string_view path, std::vector<unsigned char>& bytes);
     void reportOnce(const std::string& path, const char* what, const char* reason);
 
-    std::map<std::string, Mix_Music*, std::less<>> _musics;
+    std::map<std::string, LoadedMusic, std::less<>> _musics;
     std::map<std::string, Mix_Chunk*, std::less<>> _effects;
     std::set<std::string, std::less<>> _reported;
     std::string _currentMusic;

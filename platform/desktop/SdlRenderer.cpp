@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlRenderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/QuotedText.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/DesignSize.h"
@@ -135,7 +136,7 @@ SDL_Texture* SdlRenderer::textureFor(const engine::Texture& texture) {
         if (!fresh->texture) {
             if (!_uploadFaultReported) {
                 engine::log(engine::LogLevel::Error, "renderer: cannot make a texture for %s (%s)",
-                            texture.getName().c_str(), SDL_GetError());
+                            engine::quoteSafely(texture.getName()).c_str(), SDL_GetError());
                 _uploadFaultReported = true;
             }
             return nullptr;

@@ -1,7 +1,6 @@
 #!/bin/sh
-# `make run`: play in a window where there is a display; elsewhere the built-in player plays a
-# classic run headless for 30 s of game time, and the distance, the gold and a screenshot of the
-# last frame are shown. $1 is the build folder.
+# `make run`: play in a window where there is a display; elsewhere run the game headless for a
+# few seconds and leave a screenshot behind. $1 is the build folder.
 set -eu
 build="${1:-build/default}"
 runner="$build/platform/desktop/runner"
@@ -16,21 +15,22 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "run-game: no window could be opened; running the game headless instead" >&2
 fi
 
-out="$(mkdir -p "$build/headless-run" && cd "$build/headless-run" && pwd)"
-rm -f "$out/profile.db" "$out/state.json" "$out/screenshot.png"
-cat >"$out/script.txt" <<SCRIPT
+# No display: a classic run with the built-in player for 30 s of play, then its distance, its
+# gold and a screenshot of where it ended.
+out="$build/headless-run"
+mkdir -p "$out"
+shot="$(cd "$out" && pwd)/screenshot.png"
+dump="$out/run.json"
+cat >"$out/classic.script" <<SCRIPT
 wait 30
-dump $out/state.json
-screenshot $out/screenshot.png
+screenshot $shot
+dump $dump
 SCRIPT
+rm -f "$out/profile.db"
 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$runner" --headless --run classic --autoplay \
-  --profile "$out/profile.db" --script "$out/script.txt" >/dev/null 2>&1
-
-# The first distance and gold of the dump are the run's.
-read_number() {
-  sed -n "s/^ *\"$1\": \([0-9]*\).*/\1/p" "$out/state.json" | head -n 1
-}
-echo "No display here: the built-in player ran a classic run headless for 30 s of game time."
-echo "distance: $(read_number distance) m"
-echo "gold: $(read_number gold)"
-echo "screenshot: $out/screenshot.png"
+  --profile "$out/profile.db" --script "$out/classic.script" >/dev/null 2>&1
+# The run report sits in the dump's "run" object; its distance and gold are the first of their names.
+distance=$(grep -o '"distance": *[0-9]*' "$dump" | head -n 1 | grep -o '[0-9]*$')
+gold=$(grep -o '"gold": *[0-9]*' "$dump" | head -n 1 | grep -o '[0-9]*$')
+echo "No display here: played a headless classic run for 30 s: distance ${distance:-?} m, gold ${gold:-?}"
+echo "screenshot at $shot"

@@ -1,18 +1,25 @@
 // The mixer backend with SDL's dummy driver: MP3 music and effects load, play, pause and
 // resume; what cannot be played stays silent instead of failing.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "TempFolder.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/base/Log.h"
+#include "engine/runtime/ResetAll.h"
 #include "platform/desktop/SdlAudio.h"
 
 namespace {
@@ -60,6 +67,7 @@ void encodeMp3(const TempFolder& folder, const std::string& name, double seconds
 class SdlAudioTest : public testing::Test {
   protected:
     void SetUp() override {
+        engine::resetAll();
         std::filesystem::create_directories(folder.path() / "sound");
         encodeMp3(folder, "music", 2.0);
         encodeMp3(folder, "effect", 0.5);
@@ -68,6 +76,11 @@ class SdlAudioTest : public testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         audio = desktop::SdlAudio::open();
         ASSERT_NE(audio, nullptr) << "the dummy audio driver should always open";
+    }
+
+    void TearDown() override {
+        audio.reset();
+        engine::resetAll();
     }
 
     TempFolder folder;
@@ -112,6 +125,54 @@ TEST_F(SdlAudioTest, SoundsThatCannotBePlayedStaySilent) {
         audio->playMusic(path, true);
         EXPECT_FALSE(audio->isMusicPlaying()) << path;
     }
+}
+
+TEST_F(SdlAudioTest, SoundsThatAreNoFilesAreRefusedByTheFileRulesWithoutWaiting) {
+    ASSERT_EQ(mkfifo(folder.file("sound/pipe.mp3").c_str(), 0644), 0);
+    std::filesystem::create_directory(folder.file("sound/folder.mp3"));
+    // Should the mixer ever open the pipe itself it would wait for a writer for ever; this
+    // one comes along, so such a fault shows as a failed check rather than a hung test.
+    std::atomic<bool> done = false;
+    std::thread writer([&]() {
+        while (!done) {
+            const int fd = open(folder.file("sound/pipe.mp3").c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    std::vector<std::string> logged;
+    engine::setLogSink([&](engine::LogLevel, const std::string& line) { logged.push_back(line); });
+    audio->playMusic("sound/pipe.mp3", true);
+    EXPECT_FALSE(audio->isMusicPlaying());
+    EXPECT_EQ(audio->playEffect("sound/folder.mp3", false, 1.0f, 0.0f, 1.0f), 0u);
+    audio->playMusic("sound/folder.mp3", true);
+    EXPECT_FALSE(audio->isMusicPlaying());
+    done = true;
+    writer.join();
+    engine::resetLogSink();
+    const std::vector<std::string> expected = {"'sound/pipe.mp3': not a regular file",
+                                               "'sound/folder.mp3': a folder, not a file"};
+    EXPECT_EQ(logged, expected);
+}
+
+TEST(NullAudio, KeepsTheLatestCallsAndCountsThemAll) {
+    engine::NullAudio audio;
+    constexpr int kPlays = 100000;
+    for (int i = 0; i < kPlays; ++i)
+        audio.playEffect("sound/gold" + std::to_string(i) + ".mp3", false, 1.0f, 0.0f, 1.0f);
+    audio.pauseAllEffects();
+    EXPECT_EQ(audio.calls().size(), engine::NullAudio::kMaxRecordedCalls);
+    EXPECT_EQ(audio.count("playEffect"), kPlays);
+    EXPECT_EQ(audio.count("pauseAllEffects"), 1);
+    EXPECT_EQ(audio.calls().back().operation, "pauseAllEffects");
+    EXPECT_EQ(audio.calls()[audio.calls().size() - 2].path,
+              "sound/gold" + std::to_string(kPlays - 1) + ".mp3");
+    audio.clear();
+    EXPECT_TRUE(audio.calls().empty());
+    EXPECT_EQ(audio.count("playEffect"), 0);
 }
 
 TEST(NullAudio, RecordsEveryCallWithItsArguments) {

@@ -63,6 +63,29 @@ TEST(Options, RefusesWhatItCannotRead) {
     }
 }
 
+TEST(Options, RefusesEmptyValuesRatherThanFallingBackToTheDefaults) {
+    const std::vector<std::vector<const char*>> empty = {
+        {"--profile", ""}, {"--profile="}, {"--script", ""}, {"--screenshot", ""}, {"--assets", ""},
+    };
+    for (const auto& args : empty) {
+        std::string error;
+        EXPECT_FALSE(parse(args, error)) << args.front();
+        EXPECT_NE(error.find(std::string(args.front()).substr(0, std::string(args.front()).find('='))),
+                  std::string::npos)
+            << error;
+        EXPECT_NE(error.find("empty"), std::string::npos) << error;
+    }
+}
+
+TEST(Options, EchoesBadValuesSafely) {
+    std::string error;
+    EXPECT_FALSE(parse({"--frames", "9\x1b]0;owned\x07"}, error));
+    EXPECT_EQ(error, "--frames: expects a frame count of 0 or more, got '9\\x1b]0;owned\\x07'");
+    const std::string huge(5000, 'z');
+    EXPECT_FALSE(parse({("--" + huge).c_str()}, error));
+    EXPECT_LT(error.size(), 200u) << "long text is cut";
+}
+
 TEST(Options, HelpListsEveryOption) {
     const std::string help = Options::helpText();
     for (const char* name : {"--help", "--headless", "--frames", "--script", "--screenshot", "--seed",

@@ -1,21 +1,16 @@
 // The runner executable driven by scripts, headless, as CI and developers run it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "ChildProcess.h"
 #include "TempFolder.h"
 
 namespace {
-
-struct RunResult {
-    int status = -1;
-    std::string errors;
-};
 
 std::string readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -24,17 +19,14 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
-// Runs the runner in folder (so relative script paths land there), headless unless extra
-// says otherwise.
-RunResult runScript(const TempFolder& folder, const std::string& script,
-                    const std::string& extra = "--headless") {
-    const std::string scriptPath = folder.write("script.txt", script);
-    const std::string errors = folder.file("stderr.txt");
-    const std::string command = "cd '" + folder.path().string() + "' && '" RUNNER_EXECUTABLE "' --profile '" +
-                                folder.file("profile.db") + "' --script '" + scriptPath + "' " + extra +
-                                " 2>'" + errors + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(errors)};
+// Runs the runner in folder (so relative script paths land there) with a scratch profile,
+// headless unless extra says otherwise.
+ChildResult runScript(const TempFolder& folder, const std::string& script,
+                      std::vector<std::string> extra = {"--headless"}) {
+    std::vector<std::string> args = {"--profile", folder.file("profile.db"), "--script",
+                                     folder.write("script.txt", script)};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return runRunner(args, folder.path().string());
 }
 
 constexpr const char* kSession = R"(# a short session touching every command
@@ -63,8 +55,8 @@ frames 1000
 TEST(RunnerScript, SameSeedAndDateGiveTheSameDumps) {
     TempFolder one;
     TempFolder two;
-    const RunResult a = runScript(one, kSession);
-    const RunResult b = runScript(two, kSession);
+    const ChildResult a = runScript(one, kSession);
+    const ChildResult b = runScript(two, kSession);
     ASSERT_EQ(a.status, 0) << a.errors;
     ASSERT_EQ(b.status, 0) << b.errors;
     for (const char* dump : {"first.json", "second.json"}) {
@@ -97,7 +89,7 @@ TEST(RunnerScript, AFaultyScriptStopsWithItsLineAndStatusTwo) {
     };
     for (const Case& c : cases) {
         TempFolder folder;
-        const RunResult result = runScript(folder, c.script);
+        const ChildResult result = runScript(folder, c.script);
         EXPECT_EQ(result.status, 2) << c.script;
         EXPECT_NE(result.errors.find(c.expected), std::string::npos) << result.errors;
     }
@@ -105,7 +97,8 @@ TEST(RunnerScript, AFaultyScriptStopsWithItsLineAndStatusTwo) {
 
 TEST(RunnerScript, TheFrameLimitEndsAScriptEarly) {
     TempFolder folder;
-    const RunResult result = runScript(folder, "frames 100\ndump late.json\n", "--headless --frames 20");
+    const ChildResult result =
+        runScript(folder, "frames 100\ndump late.json\n", {"--headless", "--frames", "20"});
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_FALSE(std::filesystem::exists(folder.file("late.json")));
 }
@@ -115,8 +108,8 @@ TEST(RunnerScript, AWindowRunPlaysTheSameScript) {
     TempFolder windowed;
     TempFolder headless;
     const char* script = "seed 3\nframes 12\ntap 400 240\ndump state.json\nscreenshot shot.png\n";
-    const RunResult a = runScript(windowed, script, "");
-    const RunResult b = runScript(headless, script);
+    const ChildResult a = runScript(windowed, script, {});
+    const ChildResult b = runScript(headless, script);
     ASSERT_EQ(a.status, 0) << a.errors;
     ASSERT_EQ(b.status, 0) << b.errors;
     EXPECT_EQ(readFile(windowed.file("state.json")), readFile(headless.file("state.json")));
@@ -125,20 +118,19 @@ TEST(RunnerScript, AWindowRunPlaysTheSameScript) {
 
 TEST(RunnerScript, HelpListsTheOptionsAndBadOptionsAreRefused) {
     TempFolder folder;
-    const std::string out = folder.file("out.txt");
-    const int help = std::system(("'" RUNNER_EXECUTABLE "' --help >'" + out + "'").c_str());
-    EXPECT_EQ(WEXITSTATUS(help), 0);
-    EXPECT_NE(readFile(out).find("--script FILE"), std::string::npos);
-    const int bad = std::system(("'" RUNNER_EXECUTABLE "' --frames soon 2>'" + out + "'").c_str());
-    EXPECT_EQ(WEXITSTATUS(bad), 2);
-    EXPECT_NE(readFile(out).find("--frames"), std::string::npos);
+    const ChildResult help = runRunner({"--help"}, folder.path().string());
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--script FILE"), std::string::npos);
+    const ChildResult bad = runRunner({"--frames", "soon"}, folder.path().string());
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.errors.find("--frames"), std::string::npos);
 }
 
 // A first launch as the player sees it: the loading picture, then the mode select, with a
 // fresh profile holding nothing but defaults and what the first day's greeting records.
 TEST(RunnerScript, AFirstLaunchShowsTheModeSelectOnAFreshProfile) {
     TempFolder folder;
-    const RunResult result = runScript(folder, "date 2026-12-23\nwait 1.5\ndump start.json\n");
+    const ChildResult result = runScript(folder, "date 2026-12-23\nwait 1.5\ndump start.json\n");
     ASSERT_EQ(result.status, 0) << result.errors;
     const auto state = nlohmann::json::parse(readFile(folder.file("start.json")));
     EXPECT_EQ(state["screen"], 3);

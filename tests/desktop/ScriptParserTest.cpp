@@ -87,9 +87,12 @@ TEST(ScriptParser, NamesTheLineAndTheFaultOfABadLine) {
         {"frames 1.5", 1, "frame count"},
         {"tap 1", 1, "expected 'tap X Y'"},
         {"tap 1 2 3", 1, "expected 'tap X Y'"},
-        {"tap x 2", 1, "a number for X"},
+        {"tap x 2", 1, "for X"},
+        {"tap 1e30 2", 1, "tap: expects a number from -800 to 1600 for X, got '1e30'"},
+        {"down 1 2 -481", 1, "down: expects a number from -480 to 960 for Y"},
         {"down -1 2 3", 1, "touch id"},
-        {"move 1 2 nan", 1, "a number for Y"},
+        {"move 1 2 nan", 1, "for Y"},
+        {"seed 1\x1b[2J", 1, "got '1\\x1b[2J'"},
         {"key home", 1, "knows only 'back'"},
         {"autoplay yes", 1, "on or off"},
         {"screenshot", 1, "expected 'screenshot PATH'"},
@@ -110,7 +113,21 @@ TEST(ScriptParser, AnUnreadableFileIsReported) {
     std::vector<ScriptCommand> commands;
     ScriptError error;
     EXPECT_FALSE(ScriptParser::parseFile("/nonexistent/script.txt", commands, error));
-    EXPECT_NE(error.message.find("/nonexistent/script.txt"), std::string::npos);
+    EXPECT_NE(error.message.find("cannot read '/nonexistent/script.txt' (No such file or directory)"),
+              std::string::npos)
+        << error.message;
+}
+
+TEST(ScriptParser, LinesAtTheLimitAreReadAndLongerOnesRefused) {
+    const std::string path = "shots/" + std::string(ScriptParser::kMaxLineBytes - 21, 'p') + ".png";
+    const std::string atLimit = "screenshot " + path;
+    ASSERT_EQ(atLimit.size(), ScriptParser::kMaxLineBytes);
+    EXPECT_EQ(parseOne(atLimit).path, path);
+    std::vector<ScriptCommand> commands;
+    ScriptError error;
+    EXPECT_FALSE(ScriptParser::parse("frames 1\n" + atLimit + "p\n", commands, error));
+    EXPECT_EQ(error.line, 2);
+    EXPECT_NE(error.message.find("longer than"), std::string::npos) << error.message;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 
+#include "ChildProcess.h"
 #include "TempFolder.h"
 #include "engine/base/Log.h"
 #include "engine/store/MemoryStore.h"
@@ -154,6 +155,40 @@ TEST(SqliteStore, AWriteThatCannotHappenIsLoggedOnceAndFailsTheFlush) {
     store.setInt("_rubyNum", 3);
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(engine::SqliteStore(path).getInt("_rubyNum", 0), 3);
+}
+
+TEST(SqliteStore, AFileThatCanBeReadButNotWrittenIsLoadedAndChangesStayInMemory) {
+    TempFolder folder;
+    const std::string path = folder.file("profile.db");
+    {
+        engine::SqliteStore store(path);
+        store.setInt("_rubyNum", 42);
+        store.setBool("music_enabled", false);
+        ASSERT_TRUE(store.flush());
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+    // Root writes anywhere, so the store is tried as an ordinary user; each failed check is
+    // its own exit status.
+    const ChildResult result = runInChild({.unprivileged = true}, [&]() {
+        std::vector<std::string> lines;
+        engine::setLogSink([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+        engine::SqliteStore store(path);
+        if (store.getInt("_rubyNum", 0) != 42 || store.getBool("music_enabled", true))
+            return 10;
+        if (store.isPersistent())
+            return 11;
+        store.setInt("_rubyNum", 50);
+        if (!store.flush() || store.getInt("_rubyNum", 0) != 50)
+            return 12;
+        if (lines.size() != 1 || lines[0].find("will not be saved") == std::string::npos)
+            return 13;
+        return 0;
+    });
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(engine::SqliteStore(path).getInt("_rubyNum", 0), 42) << "the file is as it was";
 }
 
 TEST(MemoryStore, BehavesLikeTheFileStore) {

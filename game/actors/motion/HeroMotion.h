@@ -6,7 +6,9 @@
 //
 // Each frame the run passes the hero's motion, the frame's dt, the roads of its two map pieces
 // and whether the duck area is held, and applies what comes back; on a jump press it calls
-// pressJump and then steps its whole update once more with kJumpStepTime.
+// pressJump and then steps its whole update once more with kJumpStepTime. The run keeps its
+// HeroMotion from frame to frame and places the hero's node from it, so that it steps exactly
+// the numbers the validator stepped (the node's single-precision position would round them).
 #include "game/actors/motion/HeroState.h"
 #include "game/actors/motion/MotionConstants.h"
 #include "game/actors/motion/MotionGeometry.h"

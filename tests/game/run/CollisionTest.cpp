@@ -69,8 +69,9 @@ TEST_P(HeroBoxTest, ObstacleHitsFollowTheHerosBox) {
     stepFrames(1);
     EXPECT_EQ(layer->_hero->_life < lifeBefore, c.hit);
     EXPECT_EQ(layer->_hero->_hurtGuard, c.hit);
-    if (c.hit && c.car > 0)
+    if (c.hit && c.car > 0) {
         EXPECT_EQ(rock->getParent(), nullptr) << "a car smashes what it hits";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, HeroBoxTest,

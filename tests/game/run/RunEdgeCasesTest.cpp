@@ -111,8 +111,9 @@ TEST_F(RunEdgeCasesTest, ADashPullsInTheWholeCoinColumnAheadInOneFrame) {
     EXPECT_GE(layer->_runGold, gold + inColumn) << "the whole column at once, besides what the hero touches";
     for (int r = 0; r < size.height; ++r) {
         if (engine::Sprite* coin =
-                coins->getTileGIDAt(column, r) != 0 ? coins->getTileAt(column, r) : nullptr)
+                coins->getTileGIDAt(column, r) != 0 ? coins->getTileAt(column, r) : nullptr) {
             EXPECT_FALSE(coin->isVisible()) << "row " << r;
+        }
     }
     layer->_hero->_inCishi = false;
     stepSeconds(0.5);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
+#include "engine/host/StateProbe.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/TMXTiledMap.h"
 #include "game/actors/Hero.h"
@@ -121,6 +122,33 @@ INSTANTIATE_TEST_SUITE_P(Modes, TeardownReportTest,
                                          TeardownCase{"courseAfter150Metres", 2, -3000.0f, 15},
                                          TeardownCase{"courseToTheEnd", 2, -30000.0f, 100}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace gametest
+
+namespace gametest {
+namespace {
+
+TEST_F(RunSetUpTest, TheDumpsReportTheRunOnlyWhileItLives) {
+    EXPECT_TRUE(engine::StateProbe::read("run").is_null());
+    game::GameLayer* layer = startRun({.mode = 2, .level = 4, .hero = 2});
+    stepSeconds(0.5);
+    const nlohmann::json state = engine::StateProbe::read("run");
+    EXPECT_EQ(state["mode"], 2);
+    EXPECT_EQ(state["level"], 4);
+    EXPECT_EQ(state["theme"], "beach");
+    EXPECT_EQ(state["pieces"], layer->_pieceCount);
+    EXPECT_EQ(state["distance"], layer->_runMi);
+    EXPECT_EQ(state["over"], false);
+    EXPECT_EQ(state["paused"], false);
+    EXPECT_EQ(state["bonus"], false);
+    EXPECT_TRUE(state["boss"].is_null());
+    EXPECT_EQ(state["goals"].size(), 2u);
+    EXPECT_EQ(state["hero"]["id"], 2);
+    EXPECT_EQ(state["hero"]["dashing"], true);
+    report(0);
+    EXPECT_TRUE(engine::StateProbe::read("run").is_null());
+}
 
 } // namespace
 } // namespace gametest

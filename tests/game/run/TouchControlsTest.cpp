@@ -40,9 +40,10 @@ TEST_P(TouchAreaTest, AFingerDownActsOnlyInsideItsArea) {
     touchDown(1, GetParam().at);
     EXPECT_EQ(layer->_duckHeld, GetParam().ducks);
     EXPECT_EQ(layer->_hero->_state == game::Hero::STATE_JUMP, GetParam().jumps);
-    if (GetParam().jumps)
+    if (GetParam().jumps) {
         EXPECT_GT(layer->_hero->getPositionY(), 80.0f)
             << "the hero leaves the ground in the frame of the press";
+    }
     touchUp(1, GetParam().at);
 }
 

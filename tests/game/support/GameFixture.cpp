@@ -15,6 +15,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
+#include "game/app/CallJava.h"
 #include "game/app/ManagerScene.h"
 #include "game/core/AppManager.h"
 #include "game/core/EventSender.h"
@@ -52,6 +53,9 @@ void GameFixture::SetUp() {
     engine::seedRandom(kTestSeed);
     director().setRenderer(&renderer);
     game::AppManager::reload();
+    // The host bridge object lives as long as the process; made before counting, so a run that
+    // asks for an advertisement does not look like a leak.
+    game::CallJava::sharedInstace();
     _baseline = liveObjects();
 }
 

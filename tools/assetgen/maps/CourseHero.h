@@ -20,6 +20,8 @@ struct Hero {
 game::RoadContact stepHero(Hero& hero, const Course& course, double scroll, double dt);
 
 // A box around the hero on screen, moved to course coordinates.
-Box courseBox(const game::MotionRect& onScreen, double scroll);
+inline Box courseBox(const game::MotionRect& onScreen, double scroll) {
+    return {onScreen.x + scroll, onScreen.y, onScreen.w, onScreen.h};
+}
 
 } // namespace maps

@@ -72,10 +72,10 @@ bool touches(const Box& a, const Box& b) {
            std::min(a.top(), b.top()) >= std::max(a.y, b.y);
 }
 
-const std::vector<int>& Course::roadsNear(double x) const {
-    static const std::vector<int> none;
+const std::vector<game::MotionRect>& Course::roadsStartingNear(double x) const {
+    static const std::vector<game::MotionRect> none;
     const int b = bucketOf(x);
-    return b >= 0 && b < int(roadsAt.size()) ? roadsAt[b] : none;
+    return b >= 0 && b < int(roadsFrom.size()) ? roadsFrom[b] : none;
 }
 const std::vector<int>& Course::hazardsNear(double x) const {
     static const std::vector<int> none;
@@ -147,6 +147,18 @@ Course layCourse(const std::vector<const PieceDesign*>& pieces, double margin) {
     for (size_t i = 0; i < pending.size(); ++i) {
         c.roads.push_back({pending[i].box, int(i)});
         addToBuckets(c.roadsAt, pending[i].box.x, pending[i].box.right(), int(i));
+    }
+    c.roadsFrom.resize(buckets);
+    for (int b = 0; b < buckets; ++b) {
+        std::vector<int> near = c.roadsAt[b];
+        if (b + 1 < buckets)
+            near.insert(near.end(), c.roadsAt[b + 1].begin(), c.roadsAt[b + 1].end());
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        for (int i : near) {
+            const Box& r = c.roads[i].box;
+            c.roadsFrom[b].push_back({r.x, r.y, r.w, r.h});
+        }
     }
     for (size_t i = 0; i < c.hazards.size(); ++i)
         addToBuckets(c.hazardsAt, c.hazards[i].box.x, c.hazards[i].box.right(), int(i));

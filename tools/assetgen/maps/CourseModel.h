@@ -2,6 +2,7 @@
 // Pieces laid end to end as the run lays them, with everything the hero can touch turned into
 // boxes in one coordinate system ("course x": 0 at the first piece's left edge) and sorted into
 // 40-unit buckets so that a frame only looks at what is near the hero.
+#include "game/actors/motion/MotionGeometry.h"
 #include "maps/PieceDesign.h"
 
 #include <array>
@@ -48,8 +49,11 @@ struct Course {
 
     // Indices of roads / hazards / animals whose boxes reach into a course column.
     std::vector<std::vector<int>> roadsAt, hazardsAt, animalsAt;
+    // Per course column, the roads reaching into it or the next one, as rectangles in the
+    // game's test order: all the roads a box at most a column wide starting there can touch.
+    std::vector<std::vector<game::MotionRect>> roadsFrom;
 
-    const std::vector<int>& roadsNear(double x) const;
+    const std::vector<game::MotionRect>& roadsStartingNear(double x) const;
     const std::vector<int>& hazardsNear(double x) const;
     const std::vector<int>& animalsNear(double x) const;
 };
