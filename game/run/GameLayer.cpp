@@ -24,7 +24,6 @@
 #include "game/app/CallJava.h"
 #include "game/core/AppManager.h"
 #include "game/run/Pause.h"
-#include "game/run/RunResults.h"
 #include "game/run/autoplay/AutoPlayer.h"
 
 namespace game {
@@ -278,6 +277,10 @@ std::vector<RoadGroup> GameLayer::roadGroups() const {
     if (_inJiangLi) {
         return {kBonusRoad};
     }
+    return pieceRoadGroups();
+}
+
+std::vector<RoadGroup> GameLayer::pieceRoadGroups() const {
     std::vector<RoadGroup> groups;
     const std::pair<engine::TMXTiledMap*, const std::vector<MotionRect>*> pieces[] = {{_map1, &_roads1},
                                                                                       {_map2, &_roads2}};
@@ -309,10 +312,10 @@ void GameLayer::testRunEnd() {
 }
 
 void GameLayer::onEvent_Hero(const Event& event, const EventResult*) {
-    if (event.code != kDashOverCode) {
+    if (event.code != Hero::CODE_DASH_OVER) {
         return;
     }
-    _hero->stopActionByTag(kDashFloatAction);
+    _hero->stopActionByTag(Hero::ACTION_DASH_FLOAT);
     engine::Director::getInstance()->setTimeScale(modeTimeScale());
     if (!groundUnderProbe()) {
         startDash(kRescueDashSeconds);
@@ -321,7 +324,7 @@ void GameLayer::onEvent_Hero(const Event& event, const EventResult*) {
 
 bool GameLayer::groundUnderProbe() const {
     const MotionPoint probe{_heroX + kProbeAheadOfHome, kProbeHeight};
-    for (const RoadGroup& group : roadGroups()) {
+    for (const RoadGroup& group : pieceRoadGroups()) {
         for (const MotionRect& road : group.roads) {
             const double x = road.x + group.offsetX;
             const double y = road.y + group.offsetY;

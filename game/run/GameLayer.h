@@ -40,14 +40,14 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
   public:
     /// The run layer's own action: the screen shake.
     static constexpr int kShakeAction = 102;
-    /// The hero's action that floats it up and down during a dash.
-    static constexpr int kDashFloatAction = 101;
-    /// What the hero sends when a dash ends.
-    static constexpr int kDashOverCode = 101;
     /// The mode ids.
     static constexpr int kClassic = 1;
     static constexpr int kCourse = kCourseMode;
     static constexpr int kSpeed = 3;
+    /// Obstacles and animals are tested only while their box starts in this band of world x; the
+    /// rest of the two pieces' lists lies off screen.
+    static constexpr float kTestedFromX = -400.0f;
+    static constexpr float kTestedToX = 600.0f;
     /// Four pieces of 1400 units at 20 units a metre: the metres of one course map.
     static constexpr int kMetresPerMap = 280;
     /// Where things sit on the run layer, back to front.
@@ -109,6 +109,8 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     /// The roads of both pieces (slot 1 first) where they lie on screen now; the bonus stage's
     /// road alone while it runs. The hero's motion rules test the hero against these.
     std::vector<RoadGroup> roadGroups() const;
+    /// The roads of both pieces where they lie on screen now, bonus stage or not.
+    std::vector<RoadGroup> pieceRoadGroups() const;
     int collRock();
     int collFeiDan();
     int collGold();
@@ -194,6 +196,8 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     float modeTimeScale() const;
     /// True when the road probe under the hero's home finds ground in either piece.
     bool groundUnderProbe() const;
+    /// A hit box of the motion rules as an engine rectangle.
+    static engine::Rect toRect(const MotionRect& box);
     /// Where the hero's feet are, and whether it ducks, for the hit boxes.
     MotionPoint heroFeet() const;
     bool heroDucking() const;

@@ -12,12 +12,22 @@ namespace game {
 namespace {
 
 constexpr int kMissileDamage = 30;
-
-engine::Rect toRect(const MotionRect& box) {
-    return engine::Rect(box.x, box.y, box.w, box.h);
-}
+<<<<<<< HEAD
+=======
+// An obstacle hurts through a narrow upright part of its picture.
+constexpr float kRockWidthShare = 0.12f;
+constexpr float kRockHeightShare = 0.6f;
+constexpr float kRockLeftShare = 0.3f;
+// The lightning hurts through three points on its long axis, so a turned bolt blocks a slant.
+constexpr float kBoltPoints[] = {0.1f, 0.5f, 0.9f};
+>>>>>>> run
 
 } // namespace
+
+engine::Rect GameLayer::toRect(const MotionRect& box) {
+    return engine::Rect(static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
+                        static_cast<float>(box.h));
+}
 
 engine::Rect GameLayer::intersectsRect(const engine::Rect& a, const engine::Rect& b) {
     if (!a.intersectsRect(b)) {

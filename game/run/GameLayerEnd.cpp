@@ -8,7 +8,7 @@
 #include "game/app/CallJava.h"
 #include "game/core/AppManager.h"
 #include "game/run/GameLayer.h"
-#include "game/run/RunResults.h"
+#include "game/screens/LJieSuan.h"
 
 namespace game {
 namespace {
@@ -154,7 +154,7 @@ engine::Node* GameLayer::showJieSuan(bool win) {
             profile.setJiesuoLevNum(next);
         }
     }
-    RunResults* results = RunResults::createTun(win);
+    LJieSuan* results = LJieSuan::createTun(win);
     if (results == nullptr) {
         return nullptr;
     }
@@ -165,12 +165,12 @@ engine::Node* GameLayer::showJieSuan(bool win) {
 }
 
 void GameLayer::setResultsMi(engine::Node* results, int metres, int gold) {
-    static_cast<RunResults*>(results)->setMi(metres, gold);
+    static_cast<LJieSuan*>(results)->setMi(metres, gold);
 }
 
 void GameLayer::setResultsLevData(engine::Node* results, int stars, int metres, int levelRubies,
                                   int goalRubies) {
-    static_cast<RunResults*>(results)->setLevData(stars, metres, levelRubies, goalRubies);
+    static_cast<LJieSuan*>(results)->setLevData(stars, metres, levelRubies, goalRubies);
 }
 
 } // namespace game

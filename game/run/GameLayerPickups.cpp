@@ -48,10 +48,6 @@ constexpr float kCoinPullSecondsMagnet = 0.18f;
 constexpr float kCoinPullAhead = 100.0f;
 constexpr float kCoinPullAboveFeet = 40.0f;
 
-engine::Rect toRect(const MotionRect& box) {
-    return engine::Rect(box.x, box.y, box.w, box.h);
-}
-
 // Calls visit with each coin still showing in a column of a coin layer, from the top row (0) to
 // the bottom row (the layer's height minus 1), until visit returns false.
 template <class Visit> void forEachCoin(engine::TMXLayer* coins, int column, Visit visit) {

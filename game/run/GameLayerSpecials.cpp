@@ -17,11 +17,11 @@ constexpr float kFloatHalfSeconds = 0.5f;
 } // namespace
 
 void GameLayer::chongciFuDong(engine::Node*) {
-    _hero->stopActionByTag(kDashFloatAction);
+    _hero->stopActionByTag(Hero::ACTION_DASH_FLOAT);
     engine::Action* drift = engine::RepeatForever::create(
         engine::Sequence::create(engine::MoveBy::create(kFloatHalfSeconds, engine::Vec2(0.0f, -kFloatReach)),
                                  engine::MoveBy::create(kFloatHalfSeconds, engine::Vec2(0.0f, kFloatReach))));
-    drift->setTag(kDashFloatAction);
+    drift->setTag(Hero::ACTION_DASH_FLOAT);
     _hero->runAction(drift);
 }
 

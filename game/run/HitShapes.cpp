@@ -3,12 +3,11 @@
 #include "engine/scene/Sprite.h"
 #include "game/actors/Seater.h"
 #include "game/actors/Szhangai.h"
+#include "game/run/GameLayer.h"
 
 namespace game {
 namespace {
 
-constexpr float kTestedFromX = -400.0f;
-constexpr float kTestedToX = 600.0f;
 constexpr int kLightning = 6;
 // An obstacle hurts through a narrow upright part of its picture.
 constexpr float kRockWidthShare = 0.12f;
@@ -24,7 +23,7 @@ constexpr float kMissileHeightShare = 0.7f;
 } // namespace
 
 bool inTestedBand(float left) {
-    return left > kTestedFromX && left < kTestedToX;
+    return left > GameLayer::kTestedFromX && left < GameLayer::kTestedToX;
 }
 
 std::optional<RockHitShape> rockHitShape(const Szhangai& rock) {

@@ -12,7 +12,7 @@
 #include "game/app/ManagerScene.h"
 #include "game/core/AppManager.h"
 #include "game/run/GameLayer.h"
-#include "game/run/RunResults.h"
+#include "game/screens/LJieSuan.h"
 
 namespace gametest {
 namespace {
@@ -70,8 +70,8 @@ TEST_F(AutoPlayerTest, CourseLevelOneIsFinishedOnAlmostEverySeed) {
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
         game::GameLayer* layer = play({.mode = 2, .level = 1}, seed, 120.0);
         stepSeconds(3.0);
-        const auto* results = find<game::RunResults>();
-        const bool finished = results != nullptr && results->_win;
+        const auto* results = find<game::LJieSuan>();
+        const bool finished = results != nullptr && results->isWin();
         std::printf("course level 1 seed %u: %s\n", seed, finished ? "finished" : "lost");
         won += finished ? 1 : 0;
         report(0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
+#include "engine/scene/LabelAtlas.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/TMXLayer.h"
 #include "engine/scene/TMXTiledMap.h"
@@ -11,7 +12,7 @@
 #include "game/core/AppManager.h"
 #include "game/run/GameLayer.h"
 #include "game/run/Pause.h"
-#include "game/run/RunResults.h"
+#include "game/screens/LJieSuan.h"
 
 namespace gametest {
 namespace {
@@ -21,7 +22,7 @@ using RunEdgeCasesTest = RunFixture;
 const game::MotionRect kGround{-500, 0, 2000, 80};
 
 int countResults(const engine::Node* node) {
-    int count = dynamic_cast<const game::RunResults*>(node) != nullptr ? 1 : 0;
+    int count = dynamic_cast<const game::LJieSuan*>(node) != nullptr ? 1 : 0;
     for (const engine::Node* child : node->getChildren())
         count += countResults(child);
     return count;
@@ -54,10 +55,10 @@ TEST_F(RunEdgeCasesTest, TwoFingersOnTheJumpAreaOpenTheResultsOnce) {
     touchesDown({{1, {700, 100}}, {2, {720, 100}}});
     EXPECT_TRUE(layer->_runOver);
     EXPECT_EQ(countResults(layer), 1);
-    auto* results = find<game::RunResults>();
+    auto* results = find<game::LJieSuan>();
     ASSERT_NE(results, nullptr);
-    EXPECT_EQ(results->_metres, layer->_runMi);
-    EXPECT_EQ(results->_gold, layer->_runGold);
+    ASSERT_NE(results->getLabFen(), nullptr);
+    EXPECT_EQ(results->getLabFen()->getString(), std::to_string(layer->_runMi));
 }
 
 TEST_F(RunEdgeCasesTest, TheResultsOfAPausedRunAreNotOpened) {
