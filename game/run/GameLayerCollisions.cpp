@@ -12,15 +12,6 @@ namespace game {
 namespace {
 
 constexpr int kMissileDamage = 30;
-<<<<<<< HEAD
-=======
-// An obstacle hurts through a narrow upright part of its picture.
-constexpr float kRockWidthShare = 0.12f;
-constexpr float kRockHeightShare = 0.6f;
-constexpr float kRockLeftShare = 0.3f;
-// The lightning hurts through three points on its long axis, so a turned bolt blocks a slant.
-constexpr float kBoltPoints[] = {0.1f, 0.5f, 0.9f};
->>>>>>> run
 
 } // namespace
 
