@@ -65,6 +65,9 @@ class Hero : public engine::Layer, public EventSender {
     // Riding a car: the car takes the hits and shows the hero inside.
     void createCar(int kind);
     void removeCar();
+    // Goes on on foot: the car is gone for this run and the next, and the hero has the life
+    // points its kind keeps after a car.
+    void giveUpCar();
     void updateCar();
     bool isInCar() const { return _car != nullptr; }
 

@@ -44,12 +44,8 @@ void Hero::hurt(int damage) {
     }
     if (_life <= 0) {
         _life = 0;
-        if (riding) {
-            removeCar();
-            _life = _lifeMax = heroKind(_heroId).lifeAfterCar;
-            if (_lifeMax <= 1 && _lifeBg != nullptr)
-                _lifeBg->setVisible(false);
-        }
+        if (riding)
+            giveUpCar();
     }
     showLifePercent();
 
@@ -127,6 +123,14 @@ void Hero::updateCar() {
         return;
     _body->setVisible(false);
     _gun->setVisible(false);
+}
+
+void Hero::giveUpCar() {
+    removeCar();
+    _life = _lifeMax = heroKind(_heroId).lifeAfterCar;
+    if (_lifeMax <= 1 && _lifeBg != nullptr)
+        _lifeBg->setVisible(false);
+    showLifePercent();
 }
 
 void Hero::removeCar() {

@@ -9,7 +9,6 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/MoveBy.h"
 #include "engine/action/MoveTo.h"
-#include "engine/action/Place.h"
 #include "engine/action/RepeatForever.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Random.h"
@@ -24,6 +23,7 @@
 #include "game/app/CallJava.h"
 #include "game/core/AppManager.h"
 #include "game/run/Pause.h"
+#include "game/run/ScrollingPair.h"
 #include "game/run/autoplay/AutoPlayer.h"
 
 namespace game {
@@ -165,23 +165,7 @@ void GameLayer::createBg() {
 void GameLayer::createPerBg(int layer, int speed) {
     char name[32];
     std::snprintf(name, sizeof name, layer == 1 ? "bg/bg_%d_%d.jpg" : "bg/bg_%d_%d.png", _theme, layer);
-    engine::Sprite* a = engine::Sprite::create(name);
-    engine::Sprite* b = engine::Sprite::create(name);
-    const float w = a->getContentSize().width;
-    const float d = w / static_cast<float>(speed);
-    for (engine::Sprite* copy : {a, b}) {
-        copy->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-        addChild(copy, kZBackground);
-    }
-    a->setPosition(0.0f, 0.0f);
-    b->setPosition(w, 0.0f);
-    // Each copy leaves on the left as the other comes in, then jumps back behind it.
-    a->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveTo::create(d, engine::Vec2(-w, 0.0f)), engine::Place::create(engine::Vec2(w, 0.0f)),
-        engine::MoveTo::create(d, engine::Vec2(0.0f, 0.0f)))));
-    b->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveTo::create(d, engine::Vec2(0.0f, 0.0f)),
-        engine::MoveTo::create(d, engine::Vec2(-w, 0.0f)), engine::Place::create(engine::Vec2(w, 0.0f)))));
+    addScrollingPair(this, name, kZBackground, engine::Vec2(0.0f, 0.0f), 0.0f, static_cast<float>(speed));
 }
 
 void GameLayer::loadingOver(engine::Node*) {
@@ -277,10 +261,6 @@ std::vector<RoadGroup> GameLayer::roadGroups() const {
     if (_inJiangLi) {
         return {kBonusRoad};
     }
-    return pieceRoadGroups();
-}
-
-std::vector<RoadGroup> GameLayer::pieceRoadGroups() const {
     std::vector<RoadGroup> groups;
     const std::pair<engine::TMXTiledMap*, const std::vector<MotionRect>*> pieces[] = {{_map1, &_roads1},
                                                                                       {_map2, &_roads2}};
@@ -317,14 +297,16 @@ void GameLayer::onEvent_Hero(const Event& event, const EventResult*) {
     }
     _hero->stopActionByTag(Hero::ACTION_DASH_FLOAT);
     engine::Director::getInstance()->setTimeScale(modeTimeScale());
-    if (!groundUnderProbe()) {
+    // In the bonus stage the hero lands on the stage's own road, whatever gap the frozen map
+    // below has under the probe.
+    if (!_inJiangLi && !groundUnderProbe()) {
         startDash(kRescueDashSeconds);
     }
 }
 
 bool GameLayer::groundUnderProbe() const {
     const MotionPoint probe{_heroX + kProbeAheadOfHome, kProbeHeight};
-    for (const RoadGroup& group : pieceRoadGroups()) {
+    for (const RoadGroup& group : roadGroups()) {
         for (const MotionRect& road : group.roads) {
             const double x = road.x + group.offsetX;
             const double y = road.y + group.offsetY;

@@ -266,6 +266,20 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     int _levRwPro2 = 0;                           // and of its second
     std::vector<MotionRect> _roads1;              // the road rectangles of the piece in slot 1, in its space
     std::vector<MotionRect> _roads2;              // and of the piece in slot 2
+
+    // The bonus stage and the goal labels.
+    /// One coin map of the bonus stage, entering at the right edge.
+    void createJiangLiGoldMap(engine::Node* node);
+    /// The bonus stage's title banner.
+    void showChaoJiJiangLi();
+    /// Leaves the bonus stage: the regular run goes on where it stopped, after a short dash.
+    void backOfJiangLi(engine::Node* node);
+    /// Shows a new progress on a goal's label, with the tick when the target is just reached.
+    void showLevRwProgress(int goal);
+    engine::Node* _jiangLiNode = nullptr;       // the bonus scenery and its coin maps; none outside the stage
+    float _jiangLiMapWidth = 0.0f;              // width of the bonus coin map, measured at the stage's start
+    engine::LabelAtlas* _levRwLabel1 = nullptr; // course: text of the first goal
+    engine::LabelAtlas* _levRwLabel2 = nullptr; // and of the second
 };
 
 } // namespace game

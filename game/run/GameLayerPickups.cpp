@@ -23,6 +23,7 @@
 #include "game/actors/Seater.h"
 #include "game/actors/motion/HeroBoxes.h"
 #include "game/core/AppManager.h"
+#include "game/run/CoinTiles.h"
 #include "game/run/GameLayer.h"
 #include "game/run/HitShapes.h"
 
@@ -47,24 +48,6 @@ constexpr float kCoinPullSeconds = 0.30f;
 constexpr float kCoinPullSecondsMagnet = 0.18f;
 constexpr float kCoinPullAhead = 100.0f;
 constexpr float kCoinPullAboveFeet = 40.0f;
-
-// Calls visit with each coin still showing in a column of a coin layer, from the top row (0) to
-// the bottom row (the layer's height minus 1), until visit returns false.
-template <class Visit> void forEachCoin(engine::TMXLayer* coins, int column, Visit visit) {
-    const int rows = static_cast<int>(coins->getLayerSize().height);
-    for (int row = 0; row < rows; ++row) {
-        if (coins->getTileGIDAt(column, row) == 0) {
-            continue;
-        }
-        engine::Sprite* coin = coins->getTileAt(column, row);
-        if (coin == nullptr || !coin->isVisible()) {
-            continue;
-        }
-        if (!visit(coin)) {
-            return;
-        }
-    }
-}
 
 } // namespace
 

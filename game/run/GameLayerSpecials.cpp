@@ -1,6 +1,6 @@
 // The specials of a run that the main loop and the set-up call into: the dash float, the
-// rockets, the car's exhaust and offers, missiles, the boss and the bonus stage. The dash float
-// is here already; the others wait for their own rules and do nothing yet.
+// rockets, the car's exhaust, missiles and the boss. The dash float is here already; the
+// others wait for their own rules and do nothing yet.
 
 #include "engine/action/MoveBy.h"
 #include "engine/action/RepeatForever.h"
@@ -39,20 +39,10 @@ void GameLayer::collHeroBulSeed() {}
 
 void GameLayer::collBossBul() {}
 
-void GameLayer::collGoldJiangli() {}
-
-void GameLayer::collChongciGoldJiangli() {}
-
-void GameLayer::gotoJiangLi() {}
-
 void GameLayer::makeFeiDanWarning(float, float) {}
 
 void GameLayer::showBoss() {
     _inBoss = true;
 }
-
-void GameLayer::showLShop(int) {}
-
-void GameLayer::onEvent_LShop(const Event&, const EventResult*) {}
 
 } // namespace game
