@@ -4,7 +4,6 @@
 // the touch controls, the per-frame collision tests and the scoring. The root layer makes one
 // for every run and destroys it when the player leaves or plays again.
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +35,6 @@ class Touch;
 
 namespace game {
 
-class AutoPlayer;
 class Hero;
 class Seater;
 class Szhangai;
@@ -192,16 +190,6 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     static engine::TMXLayer* coinLayer(engine::TMXTiledMap* piece);
     /// The coin column under a point of the piece, or -1 when the point is outside the piece.
     static int coinColumn(engine::TMXTiledMap* piece, const engine::Vec2& pointInPiece);
-    /// Where an obstacle hurts, in world space: its box, or for the lightning three points on
-    /// its long axis. Not tested (off the tested band, hidden, no picture) when `tested` is false.
-    struct RockShape {
-        bool tested = false;
-        bool lightning = false;
-        engine::Rect box;
-        engine::Vec2 points[3];
-    };
-    static RockShape rockShape(const Szhangai* rock);
-
     /// The hero takes off into a dash of `seconds`: lifted to y 300 in 0.2 s, then floating,
     /// the whole game running twice as fast.
     void startDash(float seconds);
@@ -235,8 +223,6 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     /// Damage to the boss from the run's other weapons; ignored outside a fight.
     void hurtBoss(int points);
     void makeFeiDan(engine::Node* line);
-    /// Where a missile hurts, on the run layer: the middle of its picture, a little behind its nose.
-    static engine::Rect feiDanBox(const engine::Node* missile);
     void removeFeiDan(engine::Node* missile);
     bool _inHuoJianDan = false;            // a rocket volley is running
     engine::Sprite* _huoJianDan = nullptr; // the rocket in flight, a child of the layer, or null
@@ -351,7 +337,6 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     int _levRwNum2 = 0;                           // and of its second (0: none)
     int _levRwPro1 = 0;                           // course: progress of the level's first goal
     int _levRwPro2 = 0;                           // and of its second
-    std::unique_ptr<AutoPlayer> _autoPlayer;      // the built-in player, there once the run has started
     std::vector<MotionRect> _roads1;              // the road rectangles of the piece in slot 1, in its space
     std::vector<MotionRect> _roads2;              // and of the piece in slot 2
 

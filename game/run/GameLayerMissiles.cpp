@@ -84,13 +84,6 @@ void GameLayer::makeFeiDan(engine::Node* line) {
     AppManager::sharedInstance()->playSound(kMissileSound, false);
 }
 
-engine::Rect GameLayer::feiDanBox(const engine::Node* missile) {
-    const engine::Vec2 at = missile->getPosition();
-    const engine::Size size = missile->getContentSize();
-    return engine::Rect(at.x - 0.4f * size.width, at.y - 0.4f * size.height, 0.6f * size.width,
-                        0.7f * size.height);
-}
-
 void GameLayer::removeFeiDan(engine::Node* missile) {
     std::erase_if(_feiDans,
                   [missile](const engine::RefPtr<engine::Node>& flying) { return flying.get() == missile; });
