@@ -263,10 +263,6 @@ std::vector<RoadGroup> GameLayer::roadGroups() const {
     if (_inJiangLi) {
         return {kBonusRoad};
     }
-    return pieceRoadGroups();
-}
-
-std::vector<RoadGroup> GameLayer::pieceRoadGroups() const {
     std::vector<RoadGroup> groups;
     const std::pair<engine::TMXTiledMap*, const std::vector<MotionRect>*> pieces[] = {{_map1, &_roads1},
                                                                                       {_map2, &_roads2}};
@@ -312,7 +308,7 @@ void GameLayer::onEvent_Hero(const Event& event, const EventResult*) {
 
 bool GameLayer::groundUnderProbe() const {
     const MotionPoint probe{_heroX + kProbeAheadOfHome, kProbeHeight};
-    for (const RoadGroup& group : pieceRoadGroups()) {
+    for (const RoadGroup& group : roadGroups()) {
         for (const MotionRect& road : group.roads) {
             const double x = road.x + group.offsetX;
             const double y = road.y + group.offsetY;
