@@ -26,6 +26,10 @@ constexpr double kTapEvery = 0.25;
 constexpr double kDumpEvery = 2.0;
 constexpr double kScriptSeconds = 180.0;
 
+void PrintTo(const BossLevel& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class BossRunTest : public ::testing::TestWithParam<BossLevel> {};
 
 TEST_P(BossRunTest, ADashingHeroReachesTheBossHurtsItAndTheFightEndsTheRun) {
