@@ -4,7 +4,6 @@
 // it, makes it jump and duck, and hurts it. The hero node's origin is its feet.
 #include <string>
 
-#include "engine/base/Rect.h"
 #include "engine/scene/Layer.h"
 #include "game/core/EventSender.h"
 
@@ -83,14 +82,6 @@ class Hero : public engine::Layer, public EventSender {
 
     // The wingman of a boss fight, bobbing over the hero's shoulder.
     void createLiaoji();
-
-    // Boxes in the run layer's space around the hero's feet, for what it touches this frame:
-    // obstacles, missiles, animals; and coins around `coinPoint`, the point (feet + (10, 5))
-    // already turned into the tested piece's space. Ducking lowers them, a car widens them.
-    engine::Rect rockBox() const;
-    engine::Rect feiDanBox() const;
-    engine::Rect eaterBox() const;
-    engine::Rect goldBox(const engine::Vec2& coinPoint) const;
 
     // Seconds of the dash that opens a run.
     float openingDashSeconds() const;
