@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Layer.h"
+#include "game/actors/motion/HeroState.h"
 #include "game/core/EventSender.h"
 
 namespace engine {
@@ -18,12 +19,13 @@ class Car;
 
 class Hero : public engine::Layer, public EventSender {
   public:
-    // What the hero is doing; `_state` holds one of these.
+    // What the hero is doing, in the numbers of the motion module's HeroState that `_state`
+    // holds, so the run can hand `_state` to the motion rules as it is.
     enum State {
-        STATE_RUN = 1,   // running on a road
-        STATE_JUMP = 2,  // in the air after a jump, or dashing
-        STATE_JUMP2 = 3, // in a double jump
-        STATE_DUCK = 4,  // ducking on a road
+        STATE_RUN = static_cast<int>(HeroState::Running),
+        STATE_JUMP = static_cast<int>(HeroState::Jumping),
+        STATE_JUMP2 = static_cast<int>(HeroState::DoubleJumping),
+        STATE_DUCK = static_cast<int>(HeroState::Ducking),
     };
 
     // Action tags: on the body and on `_gun`, and on the hero node itself.
