@@ -80,10 +80,7 @@ void Hero::playRun(engine::Node*) {
     stopBodyAnimations();
     showBodyOnly();
     _body->setSpriteFrame(formatName("hero%drun_1.png", _heroId));
-    engine::Action* run = createFrameAnimateForever({formatName("hero%drun_%d.png", _heroId, 1),
-                                                     formatName("hero%drun_%d.png", _heroId, 2),
-                                                     formatName("hero%drun_%d.png", _heroId, 3)},
-                                                    0.07f);
+    engine::Action* run = createFrameAnimateForever(formatNames("hero%drun_%d.png", _heroId, 3), 0.07f);
     run->setTag(ACTION_BODY);
     _body->runAction(run);
     hideForCar(0);
