@@ -12,13 +12,13 @@
 #include "engine/base/Rect.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
-#include "engine/runtime/EventListenerTouchAllAtOnce.h"
 #include "engine/scene/Layer.h"
 #include "game/actors/motion/MotionGeometry.h"
 #include "game/actors/motion/RoadCollision.h"
 #include "game/app/ScreenIds.h"
 #include "game/core/EventSender.h"
 #include "game/core/IEventListener.h"
+#include "game/core/ListenerSwitch.h"
 
 namespace engine {
 class Armature;
@@ -130,7 +130,8 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     // Display and touch.
     void createItem();
     void setAliksTouchEnabled(bool on);
-    void createTouch();
+    bool isAliksTouchEnabled() const { return _touch.isOn(); }
+    engine::EventListener* createTouch();
     void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
     void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event);
     void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
@@ -284,8 +285,7 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     void keepRoads(int slot, engine::TMXTiledMap* piece);
 
   public:
-    bool _touchEnabled = false;
-    engine::RefPtr<engine::EventListenerTouchAllAtOnce> _touchListener;
+    ListenerSwitch _touch;                // the run's all-at-once touch listener
     int _heroX = 250;                     // the hero's home x: held there while it runs or ducks
     bool _runOver = false;                // the run has ended (level won or results open)
     int _frameCount = 0;                  // frame counter, 1..10000, wraps to 0
