@@ -24,6 +24,7 @@ namespace engine {
 class Armature;
 enum class MovementEventType;
 class Event;
+class FiniteTimeAction;
 class LabelAtlas;
 class TMXLayer;
 class MenuItemSprite;
@@ -47,6 +48,8 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     static constexpr int kClassic = 1;
     static constexpr int kCourse = kCourseMode;
     static constexpr int kSpeed = 3;
+    /// A dash or the magnet pulls in the coins of the column this far ahead of the hero.
+    static constexpr float kCoinPullAhead = 100.0f;
     /// Obstacles and animals are tested only while their box starts in this band of world x; the
     /// rest of the two pieces' lists lies off screen.
     static constexpr float kTestedFromX = -400.0f;
@@ -126,6 +129,9 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     void removeGoldBlink(engine::Node* node);
     void showMaoTouBlink(float x, float y);
     void moveToHero(engine::Node* node);
+    /// Takes a coin a dash or the magnet pulls in: its gold now, and a copy of its picture that
+    /// flies to the hero in `seconds`, fading over `fadeSeconds`, then runs `arrival`.
+    void pullCoin(engine::Sprite* coin, float seconds, float fadeSeconds, engine::FiniteTimeAction* arrival);
 
     // Display and touch.
     void createItem();
