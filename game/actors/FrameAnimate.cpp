@@ -27,6 +27,13 @@ std::string formatName(const char* format, int number) {
     return name;
 }
 
+std::vector<std::string> formatNames(const char* format, int count) {
+    std::vector<std::string> names;
+    for (int number = 1; number <= count; ++number)
+        names.push_back(formatName(format, number));
+    return names;
+}
+
 std::string formatName(const char* format, int first, int second) {
     char name[64];
     std::snprintf(name, sizeof name, format, first, second);

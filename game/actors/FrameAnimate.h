@@ -17,6 +17,9 @@ engine::Animate* createFrameAnimate(const std::vector<std::string>& frameNames, 
 // The same pass repeated without end.
 engine::Action* createFrameAnimateForever(const std::vector<std::string>& frameNames, float delay);
 
+// The frames a printf-style name with one number gives for 1 to count, in order.
+std::vector<std::string> formatNames(const char* format, int count);
+
 // A printf-style asset or frame name with one number ("hero%drun_1.png" with 2 is "hero2run_1.png").
 std::string formatName(const char* format, int number);
 // The same with two numbers ("hero%drun_%d.png" with 2 and 3 is "hero2run_3.png").

@@ -44,6 +44,8 @@ constexpr std::array<ObstacleKind, 12> kObstacles{{
 
 constexpr int kLightning = 6;
 constexpr int kSpirit = 16;
+constexpr float kPatrolReach = 50.0f; // the spirit walks this far each way
+constexpr float kRollReach = 100.0f;  // the snowball rolls this far to the left and back
 
 const ObstacleKind* findKind(int id) {
     for (const ObstacleKind& kind : kObstacles)
@@ -139,7 +141,23 @@ void Szhangai::createSprite() {
     _sprite->runAction(createFrameAnimateForever({"spirit_1.png", "spirit_2.png"}, 0.12f));
 }
 
+Szhangai::Sweep Szhangai::sweep() const {
+    switch (motion()) {
+    case Motion::PATROL:
+        return {_home.x - kPatrolReach, _home.x + kPatrolReach};
+    case Motion::ROLL:
+        return {_home.x - kRollReach, _home.x};
+    case Motion::NONE:
+    case Motion::SWING:
+    case Motion::TURNED:
+    case Motion::SQUASH:
+        break;
+    }
+    return {getPositionX(), getPositionX()};
+}
+
 void Szhangai::runMotion() {
+    _home = getPosition();
     switch (motion()) {
     case Motion::SWING:
         runSwing();
@@ -167,9 +185,9 @@ void Szhangai::runSwing() {
 void Szhangai::runPatrol() {
     const engine::Vec2 home = getPosition();
     runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveTo::create(1.6f, engine::Vec2(home.x - 50, home.y)),
+        engine::Sequence::create(engine::MoveTo::create(1.6f, engine::Vec2(home.x - kPatrolReach, home.y)),
                                  engine::ScaleTo::create(0.001f, -1, 1),
-                                 engine::MoveTo::create(1.6f, engine::Vec2(home.x + 50, home.y)),
+                                 engine::MoveTo::create(1.6f, engine::Vec2(home.x + kPatrolReach, home.y)),
                                  engine::ScaleTo::create(0.001f, 1, 1))));
 }
 
@@ -179,9 +197,11 @@ void Szhangai::runRoll() {
     _sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     const engine::Vec2 home(getPositionX(), getPositionY() + _sprite->getContentSize().height / 2);
     setPosition(home);
-    runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveTo::create(1.5f, engine::Vec2(home.x - 100, home.y)), engine::DelayTime::create(0.15f),
-        engine::MoveTo::create(1.5f, home), engine::DelayTime::create(0.15f))));
+    _home = home;
+    runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::MoveTo::create(1.5f, engine::Vec2(home.x - kRollReach, home.y)),
+                                 engine::DelayTime::create(0.15f), engine::MoveTo::create(1.5f, home),
+                                 engine::DelayTime::create(0.15f))));
     runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::RotateBy::create(1.5f, -288.8f), engine::DelayTime::create(0.15f),
                                  engine::RotateBy::create(1.5f, 288.8f), engine::DelayTime::create(0.15f))));

@@ -38,6 +38,13 @@ class Szhangai : public engine::Node {
     void runMotion();
 
     Motion motion() const;
+    // The stretch of x in its piece that its motion carries its node over: from the left end to
+    // the right end, both at its own x for a kind that does not travel.
+    struct Sweep {
+        float left;
+        float right;
+    };
+    Sweep sweep() const;
     // The explosion left when a rocket or a crash removes it.
     Boom boomSize() const;
 
@@ -45,6 +52,7 @@ class Szhangai : public engine::Node {
     engine::Sprite* _sprite = nullptr; // the kind's picture, the node's only child
     int _mapTag = 0;                   // slot (1 or 2) of the map piece that holds it
     int _hurtNum = 1;                  // life points lost by a hero it touches
+    engine::Vec2 _home;                // where its motion starts from, in the piece
 
   private:
     void runSwing();

@@ -22,9 +22,9 @@
 #include "game/actors/motion/HeroMotion.h"
 #include "game/app/CallJava.h"
 #include "game/core/AppManager.h"
-#include "game/run/AutoPlayer.h"
 #include "game/run/Pause.h"
 #include "game/run/ScrollingPair.h"
+#include "game/run/autoplay/AutoPlayer.h"
 
 namespace game {
 namespace {
@@ -76,7 +76,6 @@ constexpr int kStartMaps[6] = {104, 103, 10, 6, 5, 3};
 
 constexpr const char* kRunMusic[2] = {"sound/game1.mp3", "sound/game2.mp3"};
 constexpr const char* kMenuMusic = "sound/bg.mp3";
-constexpr const char* kAutoPlayTimer = "autoplay";
 
 engine::Vec2 toVec2(const MotionPoint& point) {
     return engine::Vec2(static_cast<float>(point.x), static_cast<float>(point.y));
@@ -179,9 +178,8 @@ void GameLayer::loadingOver(engine::Node*) {
         engine::CallFuncN::create([this](engine::Node* node) { createNewMap_2(node); }))));
     setAliksTouchEnabled(true);
     scheduleUpdate();
-    // The built-in player looks at each frame once it has been stepped, and touches for the next.
-    _autoPlayer = std::make_unique<AutoPlayer>(*this);
-    schedule([this](float) { _autoPlayer->think(); }, 0.0f, kAutoPlayTimer);
+    // The built-in player looks at each frame once the run's own update has made it.
+    addChild(AutoPlayer::create(this));
     engine::Director::getInstance()->setTimeScale(modeTimeScale());
     if (!_hero->_inChongCi) {
         startDash(_hero->openingDashSeconds());

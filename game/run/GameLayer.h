@@ -4,7 +4,6 @@
 // the touch controls, the per-frame collision tests and the scoring. The root layer makes one
 // for every run and destroys it when the player leaves or plays again.
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,18 +21,20 @@
 #include "game/core/IEventListener.h"
 
 namespace engine {
+class Armature;
+enum class MovementEventType;
 class Event;
 class LabelAtlas;
 class TMXLayer;
 class MenuItemSprite;
 class ProgressTimer;
+class Sprite;
 class TMXTiledMap;
 class Touch;
 } // namespace engine
 
 namespace game {
 
-class AutoPlayer;
 class Hero;
 class Seater;
 class Szhangai;
@@ -189,19 +190,79 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     static engine::TMXLayer* coinLayer(engine::TMXTiledMap* piece);
     /// The coin column under a point of the piece, or -1 when the point is outside the piece.
     static int coinColumn(engine::TMXTiledMap* piece, const engine::Vec2& pointInPiece);
-    /// Where an obstacle hurts, in world space: its box, or for the lightning three points on
-    /// its long axis. Not tested (off the tested band, hidden, no picture) when `tested` is false.
-    struct RockShape {
-        bool tested = false;
-        bool lightning = false;
-        engine::Rect box;
-        engine::Vec2 points[3];
-    };
-    static RockShape rockShape(const Szhangai* rock);
-
     /// The hero takes off into a dash of `seconds`: lifted to y 300 in 0.2 s, then floating,
     /// the whole game running twice as fast.
     void startDash(float seconds);
+
+    // Rockets, bursts and missiles.
+    /// Rockets in a volley, the wait between two launches, and one rocket's fall.
+    static constexpr int kVolleyRockets = 11;
+    static constexpr float kVolleyGap = 0.7f;
+    static constexpr float kRocketFallSeconds = 0.5f;
+    /// Where a rocket starts its fall and where it lands if no road stops it first.
+    static constexpr engine::Vec2 kRocketStart{150.0f, 480.0f};
+    static constexpr engine::Vec2 kRocketEnd{550.0f, 0.0f};
+    /// A rocket burst destroys the obstacles whose world x lies strictly between these.
+    static constexpr float kBurstFromX = 0.0f;
+    static constexpr float kBurstToX = 750.0f;
+    /// A rocket burst's damage to a boss.
+    static constexpr int kRocketBossDamage = 3;
+    /// A dash bought with a press lasts this long.
+    static constexpr float kPressedDashSeconds = 12.0f;
+    /// The missile warning shows once the mark has scrolled this far from the piece's start.
+    static constexpr float kWarningLead = 420.0f;
+    static constexpr float kWarningSeconds = 2.8f;
+    static constexpr float kMissileSpeed = 700.0f;
+    /// Launches one rocket of the volley.
+    void showHuoJianDan(engine::Node* node);
+    /// The rocket reached the end of its fall: it bursts there.
+    void showHuoJianOver(engine::Node* node);
+    void huojiandanOver(engine::Node* node);
+    /// The rocket burst at (x, y): its picture, the boss's damage, the obstacles on screen.
+    void huojiandanBoom(float x, float y);
+    /// Damage to the boss from the run's other weapons; ignored outside a fight.
+    void hurtBoss(int points);
+    void makeFeiDan(engine::Node* line);
+    void removeFeiDan(engine::Node* missile);
+    bool _inHuoJianDan = false;            // a rocket volley is running
+    engine::Sprite* _huoJianDan = nullptr; // the rocket in flight, a child of the layer, or null
+
+    // The boss fight of the boss levels.
+    /// Actions on the boss: the timer of its next attack and of its next bullet.
+    static constexpr int kBossFireAction = 345;
+    static constexpr int kBossBulletAction = 349;
+    /// A crate's bullet seed, once the crate has opened.
+    static constexpr int kSeedTag = 9;
+    /// What a wingman shot takes off the boss.
+    static constexpr int kWingmanShotDamage = 7;
+    /// Seconds from the start of the fight to the boss's rage.
+    static constexpr float kBossRageSeconds = 60.0f;
+    /// Entry: the boss walks in, its life bar drops in, the fight starts at showBossOver.
+    void showBossOver(engine::Node* node);
+    void animationEvent_Boss(engine::Armature* armature, engine::MovementEventType type,
+                             const std::string& movementID);
+    /// One attack: its animation now, its bullet after the boss's delay, the next attack after
+    /// 3.0 s or 1.2 s by turns.
+    void bossFire(engine::Node* node);
+    void makeBossBul(engine::Node* node);
+    void removeBossBul(engine::Node* bullet);
+    /// A train of 3 to 6 ammunition crates riding in with the ground.
+    void makeBulMake(engine::Node* node);
+    void makeHeroBul(engine::Node* crate);
+    void makeBulMakeOver(engine::Node* crate);
+    /// The wingman fires at the boss; the shot's arrival hurts it.
+    void heroFire(engine::Node* node);
+    void removeHeroFire(engine::Node* shot);
+    /// The rage: warning banner, final attack, and the run lost at its end.
+    void showKuangNu();
+    void BOSSFUCKYOU(engine::Node* node);
+    void BOSSFUCKYOUover(engine::Node* node);
+    void showBossBoom();
+    engine::Armature* _boss = nullptr;             // the boss, a child of the layer, or null
+    int _bossLifeMax = 100;                        // the boss's full life points
+    engine::ProgressTimer* _bossLifeBar = nullptr; // shows _bossLife
+    engine::ProgressTimer* _bossNuBar = nullptr;   // fills up over the fight until the rage
+    int _bossFireNum = 0;                          // attacks started
 
   private:
     /// The mode's own time scale: 1.4 in speed mode, 1.0 otherwise.
@@ -276,7 +337,6 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     int _levRwNum2 = 0;                           // and of its second (0: none)
     int _levRwPro1 = 0;                           // course: progress of the level's first goal
     int _levRwPro2 = 0;                           // and of its second
-    std::unique_ptr<AutoPlayer> _autoPlayer;      // the built-in player, there once the run has started
     std::vector<MotionRect> _roads1;              // the road rectangles of the piece in slot 1, in its space
     std::vector<MotionRect> _roads2;              // and of the piece in slot 2
 

@@ -6,18 +6,12 @@
 #include "game/actors/motion/HeroBoxes.h"
 #include "game/core/AppManager.h"
 #include "game/run/GameLayer.h"
+#include "game/run/HitShapes.h"
 
 namespace game {
 namespace {
 
-constexpr int kLightning = 6;
 constexpr int kMissileDamage = 30;
-// An obstacle hurts through a narrow upright part of its picture.
-constexpr float kRockWidthShare = 0.12f;
-constexpr float kRockHeightShare = 0.6f;
-constexpr float kRockLeftShare = 0.3f;
-// The lightning hurts through three points on its long axis, so a turned bolt blocks a slant.
-constexpr float kBoltPoints[] = {0.1f, 0.5f, 0.9f};
 
 } // namespace
 
@@ -45,33 +39,6 @@ bool GameLayer::heroDucking() const {
     return _hero->_state == Hero::STATE_DUCK;
 }
 
-GameLayer::RockShape GameLayer::rockShape(const Szhangai* rock) {
-    RockShape shape;
-    const engine::Sprite* picture = rock->_sprite;
-    if (picture == nullptr || rock->getParent() == nullptr || !rock->isVisible()) {
-        return shape;
-    }
-    const engine::Vec2 at = rock->getParent()->convertToWorldSpace(rock->getPosition());
-    const engine::Size size = picture->getContentSize();
-    const engine::Vec2 anchor = picture->getAnchorPoint();
-    const float left = at.x - kRockLeftShare * size.width * anchor.x;
-    if (left <= kTestedFromX || left >= kTestedToX) {
-        return shape;
-    }
-    shape.tested = true;
-    shape.lightning = rock->_type == kLightning;
-    if (shape.lightning) {
-        for (int i = 0; i < 3; ++i) {
-            shape.points[i] =
-                picture->convertToWorldSpace(engine::Vec2(size.width / 2.0f, kBoltPoints[i] * size.height));
-        }
-        return shape;
-    }
-    shape.box = engine::Rect(left, at.y - size.height * anchor.y, kRockWidthShare * size.width,
-                             kRockHeightShare * size.height);
-    return shape;
-}
-
 int GameLayer::collRock() {
     if (_hero->_hurtGuard) {
         return -1;
@@ -79,12 +46,12 @@ int GameLayer::collRock() {
     const engine::Rect heroBox = toRect(obstacleBox(heroFeet(), heroDucking(), _hero->isInCar()));
     for (std::size_t i = _rocks.size(); i-- > 0;) {
         Szhangai* rock = _rocks[i].get();
-        const RockShape shape = rockShape(rock);
-        if (!shape.tested) {
+        const std::optional<RockHitShape> shape = rockHitShape(*rock);
+        if (!shape || !inTestedBand(shape->left) || !rock->isVisible()) {
             continue;
         }
-        if (shape.lightning) {
-            for (const engine::Vec2& point : shape.points) {
+        if (shape->points) {
+            for (const engine::Vec2& point : shape->bolt) {
                 if (heroBox.containsPoint(point)) {
                     _hero->hurt(rock->_hurtNum);
                     return 1;
@@ -92,7 +59,7 @@ int GameLayer::collRock() {
             }
             continue;
         }
-        if (!heroBox.intersectsRect(shape.box)) {
+        if (!heroBox.intersectsRect(shape->box)) {
             continue;
         }
         // Smashing takes the obstacle out of the list and the scene, so its damage is read first.
@@ -133,9 +100,7 @@ int GameLayer::collFeiDan() {
     for (std::size_t i = _feiDans.size(); i-- > 0;) {
         const engine::RefPtr<engine::Node> missile = _feiDans[i];
         const engine::Vec2 at = missile->getPosition();
-        const engine::Size size = missile->getContentSize();
-        const engine::Rect box(at.x - 0.4f * size.width, at.y - 0.4f * size.height, 0.6f * size.width,
-                               0.7f * size.height);
+        const engine::Rect box = feiDanHitBox(*missile);
         if (!heroBox.intersectsRect(box)) {
             continue;
         }

@@ -13,6 +13,7 @@
 #include "game/actors/MapObject.h"
 #include "game/actors/Seater.h"
 #include "game/actors/Szhangai.h"
+#include "game/run/BossKind.h"
 #include "game/run/GameLayer.h"
 
 namespace game {
@@ -41,7 +42,7 @@ const ThemeFiles& themeFiles(int theme) {
 }
 
 constexpr bool isBossLevel(int level) {
-    return level == 2 || level == 5 || level == 9;
+    return bossKind(level) != nullptr;
 }
 
 // A map of the endless run after the opening ones: 1 to 10, equally likely.

@@ -25,6 +25,7 @@
 #include "game/core/AppManager.h"
 #include "game/run/CoinTiles.h"
 #include "game/run/GameLayer.h"
+#include "game/run/HitShapes.h"
 
 namespace game {
 namespace {
@@ -100,22 +101,16 @@ int GameLayer::collEater() {
     const engine::Rect heroBox = toRect(animalBox(heroFeet(), heroDucking(), _hero->isInCar()));
     for (std::size_t i = _eaters.size(); i-- > 0;) {
         Seater* eater = _eaters[i].get();
-        engine::Sprite* picture = eater->_sprite;
-        if (picture == nullptr || eater->getParent() == nullptr) {
+        const std::optional<engine::Rect> box = eaterHitBox(*eater);
+        if (!box || !inTestedBand(box->getMinX()) || !eater->isVisible()) {
             continue;
         }
-        const engine::Vec2 at = eater->getParent()->convertToWorldSpace(eater->getPosition());
-        const engine::Size size = picture->getContentSize();
-        const float share = eater->boxScale();
-        const engine::Rect box(at.x - share * size.width / 2.0f, at.y - share * size.height / 2.0f,
-                               share * size.width, share * size.height);
-        if (box.getMinX() <= kTestedFromX || box.getMinX() >= kTestedToX || !eater->isVisible()) {
-            continue;
-        }
-        if (!heroBox.intersectsRect(box)) {
+        if (!heroBox.intersectsRect(*box)) {
             continue;
         }
         if (eater->hasBigEffect()) {
+            engine::Sprite* picture = eater->_sprite;
+            const engine::Size size = picture->getContentSize();
             const engine::Vec2 spot =
                 picture->convertToWorldSpace(engine::Vec2(0.3f * size.width, 0.5f * size.height));
             showMaoTouBlink(spot.x, spot.y);

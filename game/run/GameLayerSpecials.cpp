@@ -1,6 +1,4 @@
-// The specials of a run that the main loop and the set-up call into: the dash float, the
-// rockets, the car's exhaust, missiles and the boss. The dash float is here already; the
-// others wait for their own rules and do nothing yet.
+// The float every dash ends in: the hero drifts up and down while it is carried through the air.
 
 #include "engine/action/MoveBy.h"
 #include "engine/action/RepeatForever.h"
@@ -23,26 +21,6 @@ void GameLayer::chongciFuDong(engine::Node*) {
                                  engine::MoveBy::create(kFloatHalfSeconds, engine::Vec2(0.0f, kFloatReach))));
     drift->setTag(Hero::ACTION_DASH_FLOAT);
     _hero->runAction(drift);
-}
-
-void GameLayer::menu_Callback_daodan(engine::Ref*) {}
-
-void GameLayer::menu_Callback_kuangbao(engine::Ref*) {}
-
-void GameLayer::showCarQi() {}
-
-void GameLayer::showBoom(int, float, float) {}
-
-void GameLayer::collHuoJianRoad() {}
-
-void GameLayer::collHeroBulSeed() {}
-
-void GameLayer::collBossBul() {}
-
-void GameLayer::makeFeiDanWarning(float, float) {}
-
-void GameLayer::showBoss() {
-    _inBoss = true;
 }
 
 } // namespace game

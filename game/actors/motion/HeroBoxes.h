@@ -27,6 +27,7 @@ inline constexpr CentredBox kObstacle{5, 5, 45, 80, 32, 1};
 inline constexpr CentredBox kMissile{5, 45, 45, 80, 32, 1};
 inline constexpr CentredBox kCoin{0, 65, 97.5, 95, 47.5, 1.2};
 inline constexpr CentredBox kAnimal{0, 75, 150, 95, 38, 1.5};
+inline constexpr CentredBox kBossFight{0, 45, 45, 50, 20, 1};
 
 inline constexpr MotionPoint kCoinPickupOffset{10, 5};
 
@@ -76,6 +77,11 @@ constexpr MotionRect coinBox(MotionPoint pickupPoint, bool ducking, bool inCar) 
 // Animals and pickups: a broad box from the feet, broader still in a car.
 constexpr MotionRect animalBox(MotionPoint feet, bool ducking, bool inCar) {
     return heroboxes::centred(heroboxes::kAnimal, feet, ducking, inCar);
+}
+
+// A boss's bullets and the seeds of its fight: the same small box whether riding or not.
+constexpr MotionRect bossFightBox(MotionPoint feet, bool ducking) {
+    return heroboxes::centred(heroboxes::kBossFight, feet, ducking, false);
 }
 
 } // namespace game
