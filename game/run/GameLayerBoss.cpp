@@ -24,6 +24,7 @@
 #include "game/run/Banner.h"
 #include "game/run/BossKind.h"
 #include "game/run/GameLayer.h"
+#include "game/run/HitShapes.h"
 
 namespace game {
 namespace {
@@ -47,8 +48,6 @@ constexpr float kBulletFrameSeconds = 0.06f;
 constexpr float kBulletTravel = -800.0f;
 constexpr float kBulletSeconds = 1.0f;
 constexpr float kBulletSecondsSpread = 0.4f;
-// A bullet hurts through the middle of its picture.
-constexpr float kBulletBoxShare = 0.7f;
 
 // The crates come 3 s after the fight starts, then every 6 s.
 constexpr float kCrateHalfPeriod = 3.0f;
@@ -233,10 +232,7 @@ void GameLayer::collBossBul() {
     const engine::Rect heroBox = toRect(bossFightBox(heroFeet(), heroDucking()));
     for (std::size_t i = _bossBuls.size(); i-- > 0;) {
         const engine::RefPtr<engine::Node> bullet = _bossBuls[i];
-        const engine::Vec2 at = bullet->getParent()->convertToWorldSpace(bullet->getPosition());
-        const engine::Size size = bullet->getContentSize() * kBulletBoxShare;
-        const engine::Rect box(at.x - size.width / 2.0f, at.y - size.height / 2.0f, size.width, size.height);
-        if (!heroBox.intersectsRect(box)) {
+        if (!heroBox.intersectsRect(bossBulletHitBox(*bullet))) {
             continue;
         }
         _hero->hurt(kind->damage);

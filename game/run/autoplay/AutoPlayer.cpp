@@ -62,7 +62,8 @@ void AutoPlayer::update(float dt) {
 
 bool AutoPlayer::needsNewPlan(float dt) const {
     if (!_planned || !_planIsClean || _step >= kReplanEvery || _step >= _path.size() || dt != _plannedDt ||
-        _run->_pieceCount != _plannedPieces || _run->_feiDans.size() != _plannedMissiles) {
+        _run->_pieceCount != _plannedPieces || _missiles.count() != _plannedMissiles ||
+        _missiles.known() != _plannedSpeeds || RunSight::restingSeeds(*_run).size() != _plannedSeeds) {
         return true;
     }
     // The path's frame for now is the one the plan expected after the frames followed so far.
@@ -85,7 +86,9 @@ void AutoPlayer::plan(float dt) {
     _step = 0;
     _plannedDt = dt;
     _plannedPieces = _run->_pieceCount;
-    _plannedMissiles = _run->_feiDans.size();
+    _plannedMissiles = _missiles.count();
+    _plannedSpeeds = _missiles.known();
+    _plannedSeeds = RunSight::restingSeeds(*_run).size();
     ++_plansMade;
 }
 

@@ -44,7 +44,9 @@ class AutoPlayer : public engine::Node {
     bool _playing = false;            // the switch was on last frame
     float _plannedDt = 0.0f;          // the frame time the plan was made for
     int _plannedPieces = 0;           // pieces built when it was made
-    std::size_t _plannedMissiles = 0; // missiles in flight when it was made
+    std::size_t _plannedMissiles = 0; // missiles and bullets in flight when it was made
+    std::size_t _plannedSpeeds = 0;   // of those, the ones whose speed was seen
+    std::size_t _plannedSeeds = 0;    // seeds at rest when it was made
     long _plansMade = 0;
 };
 
