@@ -45,9 +45,6 @@ constexpr float kFirstOfPairWait = 3.0f;
 constexpr float kSecondOfPairWait = 1.2f;
 
 constexpr float kBulletFrameSeconds = 0.06f;
-constexpr float kBulletTravel = -800.0f;
-constexpr float kBulletSeconds = 1.0f;
-constexpr float kBulletSecondsSpread = 0.4f;
 
 // The crates come 3 s after the fight starts, then every 6 s.
 constexpr float kCrateHalfPeriod = 3.0f;
@@ -218,9 +215,9 @@ void GameLayer::makeBossBul(engine::Node*) {
     }
     addChild(bullet, kZEffect);
     _bossBuls.emplace_back(bullet);
-    const float seconds = kBulletSeconds + kBulletSecondsSpread * engine::random01();
+    const float seconds = kBossBulletSeconds + kBossBulletSecondsSpread * engine::random01();
     bullet->runAction(engine::Sequence::create(
-        engine::MoveBy::create(seconds, engine::Vec2(kBulletTravel, 0.0f)),
+        engine::MoveBy::create(seconds, engine::Vec2(kBossBulletTravel, 0.0f)),
         engine::CallFuncN::create([this](engine::Node* node) { removeBossBul(node); })));
 }
 

@@ -71,8 +71,12 @@ engine::Rect feiDanHitBox(const engine::Node& missile) {
 }
 
 engine::Rect bossBulletHitBox(const engine::Node& bullet) {
-    const engine::Vec2 at = bullet.getParent()->convertToWorldSpace(bullet.getPosition());
-    const engine::Size size = bullet.getContentSize() * kBulletBoxShare;
+    return bossBulletHitBox(bullet.getParent()->convertToWorldSpace(bullet.getPosition()),
+                            bullet.getContentSize());
+}
+
+engine::Rect bossBulletHitBox(engine::Vec2 at, engine::Size picture) {
+    const engine::Size size = picture * kBulletBoxShare;
     return engine::Rect(at.x - size.width / 2.0f, at.y - size.height / 2.0f, size.width, size.height);
 }
 

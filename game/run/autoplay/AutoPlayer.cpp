@@ -63,7 +63,8 @@ void AutoPlayer::update(float dt) {
 bool AutoPlayer::needsNewPlan(float dt) const {
     if (!_planned || !_planIsClean || _step >= kReplanEvery || _step >= _path.size() || dt != _plannedDt ||
         _run->_pieceCount != _plannedPieces || _missiles.count() != _plannedMissiles ||
-        _missiles.known() != _plannedSpeeds || RunSight::restingSeeds(*_run).size() != _plannedSeeds) {
+        _missiles.known() != _plannedSpeeds || RunSight::restingSeeds(*_run).size() != _plannedSeeds ||
+        (RunSight::bulletComingIn(*_run) >= 0) != _plannedBullet) {
         return true;
     }
     // The path's frame for now is the one the plan expected after the frames followed so far.
@@ -89,6 +90,7 @@ void AutoPlayer::plan(float dt) {
     _plannedMissiles = _missiles.count();
     _plannedSpeeds = _missiles.known();
     _plannedSeeds = RunSight::restingSeeds(*_run).size();
+    _plannedBullet = RunSight::bulletComingIn(*_run) >= 0;
     ++_plansMade;
 }
 

@@ -47,6 +47,7 @@ class AutoPlayer : public engine::Node {
     std::size_t _plannedMissiles = 0; // missiles and bullets in flight when it was made
     std::size_t _plannedSpeeds = 0;   // of those, the ones whose speed was seen
     std::size_t _plannedSeeds = 0;    // seeds at rest when it was made
+    bool _plannedBullet = false;      // the boss was winding up an attack
     long _plansMade = 0;
 };
 

@@ -113,7 +113,17 @@ class Playthrough {
         const MotionRect bulletBoxNow = bossFightBox(_hero.position, ducking);
         for (const SightMissile& missile : _sight.missiles) {
             // The missiles seen have already flown this frame; each frame ahead they fly again.
-            const MotionRect at = shifted(missile.box, missile.speedX * (k + 1));
+            MotionRect at = shifted(missile.box, missile.speedX * (k + 1));
+            if (missile.launchIn > 0) {
+                const int flown = k + 1 - missile.launchIn;
+                if (flown < 0) {
+                    continue;
+                }
+                // Its fastest leading edge and its slowest trailing one, a frame early for safety.
+                at = missile.box;
+                at.x += missile.speedX * (flown + 1);
+                at.w += (missile.slowestX - missile.speedX) * (flown + 1);
+            }
             const MotionRect& hit = missile.bossBullet ? bulletBoxNow : missileBoxNow;
             if (overlapOf(at, hit)) {
                 return Touched::Hurt;

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/action/ActionInterval.h"
+#include "engine/assets/SpriteFrame.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/scene/Armature.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TMXLayer.h"
 #include "engine/scene/TMXTiledMap.h"
 #include "game/actors/Hero.h"
 #include "game/actors/Seater.h"
 #include "game/actors/Szhangai.h"
+#include "game/run/BossKind.h"
 #include "game/run/GameLayer.h"
 #include "game/run/HitShapes.h"
 
@@ -81,6 +86,20 @@ void lookAtMissiles(RunSight& sight, const GameLayer& run, const MissileWatch& w
     for (const engine::RefPtr<engine::Node>& bullet : run._bossBuls) {
         sight.missiles.push_back({toMotion(bossBulletHitBox(*bullet)), watch.speedOf(bullet.get()), true});
     }
+    const double comingIn = RunSight::bulletComingIn(run);
+    const BossKind* kind = bossKind(run._levNum);
+    engine::SpriteFrame* picture =
+        kind == nullptr ? nullptr
+                        : engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kind->bullet);
+    if (comingIn < 0 || picture == nullptr || sight.frameDt <= 0) {
+        return;
+    }
+    const double travel = kBossBulletTravel * sight.frameDt;
+    SightMissile coming{toMotion(bossBulletHitBox(kind->bulletStart, picture->getOriginalSize())),
+                        travel / kBossBulletSeconds, true, 0, 0};
+    coming.slowestX = travel / (kBossBulletSeconds + kBossBulletSecondsSpread);
+    coming.launchIn = 1 + static_cast<int>(std::ceil(comingIn / sight.frameDt));
+    sight.missiles.push_back(coming);
 }
 
 bool coinShows(engine::TMXLayer& coins, int column, int row) {
@@ -150,6 +169,18 @@ void RunSight::addRoads(std::vector<MotionRect> pieceRoads, double offsetX, doub
     roadStore.push_back(std::move(pieceRoads));
     // Moving the inner lists along when the outer one grows keeps every span valid.
     roads.push_back(RoadGroup{roadStore.back(), offsetX, offsetY, feetOnly});
+}
+
+double RunSight::bulletComingIn(const GameLayer& run) {
+    if (!run._inBoss || run._runOver || run._bossKuangNu || run._boss == nullptr) {
+        return -1;
+    }
+    const auto* timer =
+        dynamic_cast<const engine::ActionInterval*>(run._boss->getActionByTag(GameLayer::kBossBulletAction));
+    if (timer == nullptr || timer->isDone()) {
+        return -1;
+    }
+    return std::max(0.0, static_cast<double>(timer->getDuration()) - timer->getElapsed());
 }
 
 std::vector<const engine::Node*> RunSight::restingSeeds(const GameLayer& run) {

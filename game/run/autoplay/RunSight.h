@@ -25,6 +25,10 @@ struct SightMissile {
     MotionRect box;
     double speedX = 0;       // units a frame, negative to the left
     bool bossBullet = false; // a boss's bullet: it meets the hero's small boss-fight box
+    // A bullet the boss is about to fire: it leaves after this many frames at a speed not yet
+    // drawn, between speedX (the fastest) and slowestX, so it is feared over that whole spread.
+    int launchIn = 0;
+    double slowestX = 0;
 };
 
 struct SightCoin {
@@ -95,6 +99,9 @@ struct RunSight {
         return x >= column.left && x < column.left + column.width ? &column : nullptr;
     }
 
+    // Seconds until the boss's attack under way lets its bullet go, or a negative number when
+    // none is on its way: a player sees the boss wind up.
+    static double bulletComingIn(const GameLayer& run);
     // Seeds of opened crates that have come to rest, where a player sees them to reach for.
     static std::vector<const engine::Node*> restingSeeds(const GameLayer& run);
 
