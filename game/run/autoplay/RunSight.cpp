@@ -175,12 +175,21 @@ double RunSight::bulletComingIn(const GameLayer& run) {
     if (!run._inBoss || run._runOver || run._bossKuangNu || run._boss == nullptr) {
         return -1;
     }
-    const auto* timer =
-        dynamic_cast<const engine::ActionInterval*>(run._boss->getActionByTag(GameLayer::kBossBulletAction));
-    if (timer == nullptr || timer->isDone()) {
-        return -1;
+    const auto remaining = [&](int tag) {
+        const auto* timer = dynamic_cast<const engine::ActionInterval*>(run._boss->getActionByTag(tag));
+        if (timer == nullptr || timer->isDone()) {
+            return -1.0;
+        }
+        return std::max(0.0, static_cast<double>(timer->getDuration()) - timer->getElapsed());
+    };
+    const double windingUp = remaining(GameLayer::kBossBulletAction);
+    if (windingUp >= 0) {
+        return windingUp;
     }
-    return std::max(0.0, static_cast<double>(timer->getDuration()) - timer->getElapsed());
+    // Between attacks a player who knows the boss's rhythm counts on the next one.
+    const BossKind* kind = bossKind(run._levNum);
+    const double nextAttack = remaining(GameLayer::kBossFireAction);
+    return kind == nullptr || nextAttack < 0 ? -1 : nextAttack + kind->bulletDelay;
 }
 
 std::vector<const engine::Node*> RunSight::restingSeeds(const GameLayer& run) {

@@ -99,8 +99,8 @@ struct RunSight {
         return x >= column.left && x < column.left + column.width ? &column : nullptr;
     }
 
-    // Seconds until the boss's attack under way lets its bullet go, or a negative number when
-    // none is on its way: a player sees the boss wind up.
+    // Seconds until the boss lets its next bullet go, or a negative number when none will come:
+    // a player sees the boss wind up, and knows the rhythm of its attacks.
     static double bulletComingIn(const GameLayer& run);
     // Seeds of opened crates that have come to rest, where a player sees them to reach for.
     static std::vector<const engine::Node*> restingSeeds(const GameLayer& run);
