@@ -71,6 +71,12 @@ cell() {
 
 failed=0
 {
+  echo "# The built-in player on the course levels"
+  echo
+  echo "Written by \`tools/soak/autoplay-course.sh -o docs/autoplay-course.md\`; do not edit by hand."
+  echo "Each run starts from a fresh profile (hero 1, no car, no rockets or dashes). \"animals"
+  echo "counted\" is each animal goal's count; levels 2, 5 and 9 are won by beating the boss."
+  echo
   echo "| level | seed | result | stars | gold | animals counted |"
   echo "|---|---|---|---|---|---|"
   summary=""
