@@ -50,4 +50,9 @@ constexpr const BossKind* bossKind(int level) {
     return nullptr;
 }
 
+/// True for the course levels that end in a boss fight.
+constexpr bool isBossLevel(int level) {
+    return bossKind(level) != nullptr;
+}
+
 } // namespace game
