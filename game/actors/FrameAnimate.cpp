@@ -40,4 +40,11 @@ std::string formatName(const char* format, int first, int second) {
     return name;
 }
 
+std::vector<std::string> formatNames(const char* format, int first, int count) {
+    std::vector<std::string> names;
+    for (int number = 1; number <= count; ++number)
+        names.push_back(formatName(format, first, number));
+    return names;
+}
+
 } // namespace game

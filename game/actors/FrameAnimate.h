@@ -19,6 +19,9 @@ engine::Action* createFrameAnimateForever(const std::vector<std::string>& frameN
 
 // The frames a printf-style name with one number gives for 1 to count, in order.
 std::vector<std::string> formatNames(const char* format, int count);
+// The same for a name with two numbers, the first fixed ("boom_%d_%d.png" with 2 and 3 is
+// "boom_2_1.png" to "boom_2_3.png").
+std::vector<std::string> formatNames(const char* format, int first, int count);
 
 // A printf-style asset or frame name with one number ("hero%drun_1.png" with 2 is "hero2run_1.png").
 std::string formatName(const char* format, int number);

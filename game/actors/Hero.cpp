@@ -13,31 +13,6 @@
 
 namespace game {
 
-namespace {
-
-// A hero's box around a point near its feet: centred on the point's x, from `rise` above it.
-struct HeroBox {
-    float rise;
-    float width;
-    float carWidth;
-    float height;
-    float duckHeight;
-    float carHeightFactor;
-};
-
-constexpr HeroBox kRockBox{5, 5, 45, 80, 32, 1};
-constexpr HeroBox kFeiDanBox{5, 45, 45, 80, 32, 1};
-constexpr HeroBox kGoldBox{0, 65, 97.5f, 95, 47.5f, 1.2f};
-constexpr HeroBox kEaterBox{0, 75, 150, 95, 38, 1.5f};
-
-engine::Rect boxAround(const engine::Vec2& point, const HeroBox& box, bool inCar, bool ducking) {
-    const float width = inCar ? box.carWidth : box.width;
-    const float height = (ducking ? box.duckHeight : box.height) * (inCar ? box.carHeightFactor : 1.0f);
-    return engine::Rect(point.x - width / 2, point.y + box.rise, width, height);
-}
-
-} // namespace
-
 Hero* Hero::create() {
     return engine::createAutoreleased<Hero>();
 }
@@ -105,10 +80,7 @@ void Hero::playRun(engine::Node*) {
     stopBodyAnimations();
     showBodyOnly();
     _body->setSpriteFrame(formatName("hero%drun_1.png", _heroId));
-    engine::Action* run = createFrameAnimateForever({formatName("hero%drun_%d.png", _heroId, 1),
-                                                     formatName("hero%drun_%d.png", _heroId, 2),
-                                                     formatName("hero%drun_%d.png", _heroId, 3)},
-                                                    0.07f);
+    engine::Action* run = createFrameAnimateForever(formatNames("hero%drun_%d.png", _heroId, 3), 0.07f);
     run->setTag(ACTION_BODY);
     _body->runAction(run);
     hideForCar(0);
@@ -163,22 +135,6 @@ void Hero::playJump(int n) {
 void Hero::jump2Over(engine::Node*) {
     showBodyOnly();
     hideForCar(0);
-}
-
-engine::Rect Hero::rockBox() const {
-    return boxAround(getPosition(), kRockBox, isInCar(), _state == STATE_DUCK);
-}
-
-engine::Rect Hero::feiDanBox() const {
-    return boxAround(getPosition(), kFeiDanBox, isInCar(), _state == STATE_DUCK);
-}
-
-engine::Rect Hero::eaterBox() const {
-    return boxAround(getPosition(), kEaterBox, isInCar(), _state == STATE_DUCK);
-}
-
-engine::Rect Hero::goldBox(const engine::Vec2& coinPoint) const {
-    return boxAround(coinPoint, kGoldBox, isInCar(), _state == STATE_DUCK);
 }
 
 float Hero::openingDashSeconds() const {

@@ -4,8 +4,8 @@
 // it, makes it jump and duck, and hurts it. The hero node's origin is its feet.
 #include <string>
 
-#include "engine/base/Rect.h"
 #include "engine/scene/Layer.h"
+#include "game/actors/motion/HeroState.h"
 #include "game/core/EventSender.h"
 
 namespace engine {
@@ -19,12 +19,13 @@ class Car;
 
 class Hero : public engine::Layer, public EventSender {
   public:
-    // What the hero is doing; `_state` holds one of these.
+    // What the hero is doing, in the numbers of the motion module's HeroState that `_state`
+    // holds, so the run can hand `_state` to the motion rules as it is.
     enum State {
-        STATE_RUN = 1,   // running on a road
-        STATE_JUMP = 2,  // in the air after a jump, or dashing
-        STATE_JUMP2 = 3, // in a double jump
-        STATE_DUCK = 4,  // ducking on a road
+        STATE_RUN = static_cast<int>(HeroState::Running),
+        STATE_JUMP = static_cast<int>(HeroState::Jumping),
+        STATE_JUMP2 = static_cast<int>(HeroState::DoubleJumping),
+        STATE_DUCK = static_cast<int>(HeroState::Ducking),
     };
 
     // Action tags: on the body and on `_gun`, and on the hero node itself.
@@ -83,14 +84,6 @@ class Hero : public engine::Layer, public EventSender {
 
     // The wingman of a boss fight, bobbing over the hero's shoulder.
     void createLiaoji();
-
-    // Boxes in the run layer's space around the hero's feet, for what it touches this frame:
-    // obstacles, missiles, animals; and coins around `coinPoint`, the point (feet + (10, 5))
-    // already turned into the tested piece's space. Ducking lowers them, a car widens them.
-    engine::Rect rockBox() const;
-    engine::Rect feiDanBox() const;
-    engine::Rect eaterBox() const;
-    engine::Rect goldBox(const engine::Vec2& coinPoint) const;
 
     // Seconds of the dash that opens a run.
     float openingDashSeconds() const;

@@ -1,30 +1,19 @@
 #include "game/core/TouchLayer.h"
 
-#include "engine/runtime/Director.h"
+#include "engine/runtime/EventListenerTouchOneByOne.h"
 
 namespace game {
 
 void TouchLayer::setAliksTouchEnabled(bool on) {
-    if (on == _touchEnabled) {
-        return;
-    }
-    _touchEnabled = on;
-    if (on) {
-        createTouch();
-        return;
-    }
-    if (_touchListener && _touchListener->isRegistered()) {
-        engine::Director::getInstance()->getEventDispatcher().removeEventListener(_touchListener.get());
-    }
-    _touchListener.reset();
+    _touch.set(on, this, [this] { return createTouch(); });
 }
 
 void TouchLayer::runOutOver(engine::Node*) {}
 
-void TouchLayer::createTouch() {
+engine::EventListener* TouchLayer::createTouch() {
     engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
     if (listener == nullptr) {
-        return;
+        return nullptr;
     }
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
@@ -39,9 +28,7 @@ void TouchLayer::createTouch() {
     listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
         onTouchCancelled(touch, event);
     };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
-                                                                                                 this);
-    _touchListener = listener;
+    return listener;
 }
 
 bool TouchLayer::onTouchBegan(engine::Touch*, engine::Event*) {

@@ -2,9 +2,8 @@
 // The layer every screen and dialog that takes touches is built on: its own switch for one
 // swallowing one-touch-at-a-time listener, and the build steps every such layer shares.
 
-#include "engine/base/RefPtr.h"
-#include "engine/runtime/EventListenerTouchOneByOne.h"
 #include "engine/scene/Layer.h"
+#include "game/core/ListenerSwitch.h"
 
 namespace engine {
 class Event;
@@ -20,7 +19,7 @@ class TouchLayer : public engine::Layer {
   public:
     /// Turns the layer's own touch listener on or off; asking for the current state does nothing.
     virtual void setAliksTouchEnabled(bool on);
-    bool isAliksTouchEnabled() const { return _touchEnabled; }
+    bool isAliksTouchEnabled() const { return _touch.isOn(); }
 
     /// Builds the layer's pictures, labels, buttons and actions.
     virtual void createItem() {}
@@ -52,18 +51,15 @@ class TouchLayer : public engine::Layer {
   protected:
     TouchLayer() = default;
 
-    /// Registers the swallowing listener for this layer, bound to the touch handlers below.
-    void createTouch();
+    /// The swallowing listener for this layer, bound to the touch handlers below.
+    engine::EventListener* createTouch();
     /// A touch began on the layer; true claims it (and, swallowed, nobody beneath hears it).
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
     virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
 
-    bool _touchEnabled = false; // the switch's state
-    // Held, not just registered: a cleanup unregisters it behind our back, and turning the
-    // switch off afterwards must not touch a freed listener.
-    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
+    ListenerSwitch _touch;
 };
 
 } // namespace game

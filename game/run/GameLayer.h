@@ -12,18 +12,19 @@
 #include "engine/base/Rect.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
-#include "engine/runtime/EventListenerTouchAllAtOnce.h"
 #include "engine/scene/Layer.h"
 #include "game/actors/motion/MotionGeometry.h"
 #include "game/actors/motion/RoadCollision.h"
 #include "game/app/ScreenIds.h"
 #include "game/core/EventSender.h"
 #include "game/core/IEventListener.h"
+#include "game/core/ListenerSwitch.h"
 
 namespace engine {
 class Armature;
 enum class MovementEventType;
 class Event;
+class FiniteTimeAction;
 class LabelAtlas;
 class TMXLayer;
 class MenuItemSprite;
@@ -47,6 +48,8 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     static constexpr int kClassic = 1;
     static constexpr int kCourse = kCourseMode;
     static constexpr int kSpeed = 3;
+    /// A dash or the magnet pulls in the coins of the column this far ahead of the hero.
+    static constexpr float kCoinPullAhead = 100.0f;
     /// Obstacles and animals are tested only while their box starts in this band of world x; the
     /// rest of the two pieces' lists lies off screen.
     static constexpr float kTestedFromX = -400.0f;
@@ -126,11 +129,15 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     void removeGoldBlink(engine::Node* node);
     void showMaoTouBlink(float x, float y);
     void moveToHero(engine::Node* node);
+    /// Takes a coin a dash or the magnet pulls in: its gold now, and a copy of its picture that
+    /// flies to the hero in `seconds`, fading over `fadeSeconds`, then runs `arrival`.
+    void pullCoin(engine::Sprite* coin, float seconds, float fadeSeconds, engine::FiniteTimeAction* arrival);
 
     // Display and touch.
     void createItem();
     void setAliksTouchEnabled(bool on);
-    void createTouch();
+    bool isAliksTouchEnabled() const { return _touch.isOn(); }
+    engine::EventListener* createTouch();
     void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
     void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event);
     void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
@@ -284,8 +291,7 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     void keepRoads(int slot, engine::TMXTiledMap* piece);
 
   public:
-    bool _touchEnabled = false;
-    engine::RefPtr<engine::EventListenerTouchAllAtOnce> _touchListener;
+    ListenerSwitch _touch;                // the run's all-at-once touch listener
     int _heroX = 250;                     // the hero's home x: held there while it runs or ducks
     bool _runOver = false;                // the run has ended (level won or results open)
     int _frameCount = 0;                  // frame counter, 1..10000, wraps to 0

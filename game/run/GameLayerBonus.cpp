@@ -6,9 +6,7 @@
 #include "engine/action/CallFuncN.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeOut.h"
-#include "engine/action/FadeTo.h"
 #include "engine/action/MoveBy.h"
-#include "engine/action/MoveTo.h"
 #include "engine/action/RemoveSelf.h"
 #include "engine/action/RepeatForever.h"
 #include "engine/action/Sequence.h"
@@ -40,10 +38,7 @@ constexpr int kZCoinMap = 2;
 constexpr float kCoinMapSpeed = 350.0f;
 constexpr std::uint8_t kExitShadeAlpha = 220;
 constexpr float kExitShadeSeconds = 1.5f;
-constexpr float kCoinPullAhead = 100.0f;
-constexpr float kCoinPullAboveFeet = 40.0f;
 constexpr float kCoinPullSeconds = 0.3f;
-constexpr std::uint8_t kCoinPullOpacity = 50;
 
 // The scenery, back to front; each picture is shown twice side by side and scrolls left.
 struct Scenery {
@@ -202,16 +197,7 @@ void GameLayer::collChongciGoldJiangli() {
         return;
     }
     forEachCoin(found.coins, found.column, [&](engine::Sprite* coin) {
-        coin->setVisible(false);
-        addGold(1);
-        engine::Sprite* flying = engine::Sprite::createWithSpriteFrame(coin->getSpriteFrame());
-        flying->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-        flying->setPosition(convertToNodeSpace(coin->convertToWorldSpace(engine::Vec2(0.0f, 0.0f))));
-        addChild(flying, kZEffect);
-        flying->runAction(engine::Sequence::create(
-            engine::MoveTo::create(kCoinPullSeconds, engine::Vec2(hero.x, hero.y + kCoinPullAboveFeet)),
-            engine::RemoveSelf::create()));
-        flying->runAction(engine::FadeTo::create(kCoinPullSeconds, kCoinPullOpacity));
+        pullCoin(coin, kCoinPullSeconds, kCoinPullSeconds, engine::RemoveSelf::create());
         return true;
     });
 }

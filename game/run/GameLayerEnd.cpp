@@ -5,6 +5,7 @@
 #include "game/app/CallJava.h"
 #include "game/core/AppManager.h"
 #include "game/run/Banner.h"
+#include "game/run/BossKind.h"
 #include "game/run/GameLayer.h"
 #include "game/screens/LJieSuan.h"
 
@@ -16,10 +17,6 @@ constexpr int kClassicRunReport = 0;
 constexpr int kFirstLevelWonReport = 2;
 constexpr int kSpeedRunReport = 3;
 constexpr int kBossLevelWonReport = 7;
-
-bool isBossLevel(int level) {
-    return level == 2 || level == 5 || level == 9;
-}
 
 } // namespace
 

@@ -162,21 +162,10 @@ void GameLayer::createItem() {
 }
 
 void GameLayer::setAliksTouchEnabled(bool on) {
-    if (on == _touchEnabled) {
-        return;
-    }
-    _touchEnabled = on;
-    if (on) {
-        createTouch();
-        return;
-    }
-    if (_touchListener && _touchListener->isRegistered()) {
-        engine::Director::getInstance()->getEventDispatcher().removeEventListener(_touchListener.get());
-    }
-    _touchListener.reset();
+    _touch.set(on, this, [this] { return createTouch(); });
 }
 
-void GameLayer::createTouch() {
+engine::EventListener* GameLayer::createTouch() {
     engine::EventListenerTouchAllAtOnce* listener = engine::EventListenerTouchAllAtOnce::create();
     listener->onTouchesBegan = [this](const std::vector<engine::Touch*>& touches, engine::Event* event) {
         onTouchesBegan(touches, event);
@@ -190,10 +179,8 @@ void GameLayer::createTouch() {
     listener->onTouchesCancelled = [this](const std::vector<engine::Touch*>& touches, engine::Event* event) {
         onTouchesCancelled(touches, event);
     };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
-                                                                                                 this);
-    _touchListener = listener;
     engine::log(engine::LogLevel::Debug, "-----------LGame::createTouch");
+    return listener;
 }
 
 void GameLayer::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event*) {

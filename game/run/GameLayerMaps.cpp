@@ -41,10 +41,6 @@ const ThemeFiles& themeFiles(int theme) {
     return kThemeFiles[theme >= 1 && theme <= 3 ? theme - 1 : 0];
 }
 
-constexpr bool isBossLevel(int level) {
-    return bossKind(level) != nullptr;
-}
-
 // A map of the endless run after the opening ones: 1 to 10, equally likely.
 int randomMap() {
     return static_cast<int>(1.0f + 9.9999f * engine::random01());

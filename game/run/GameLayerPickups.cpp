@@ -2,6 +2,7 @@
 // while the magnet is on; and the scores they make: gold, energy and the distance.
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/action/CallFuncN.h"
@@ -46,8 +47,9 @@ constexpr float kEaterPullFromX = 0.0f;
 constexpr float kEaterPullToX = 500.0f;
 constexpr float kCoinPullSeconds = 0.30f;
 constexpr float kCoinPullSecondsMagnet = 0.18f;
-constexpr float kCoinPullAhead = 100.0f;
+constexpr float kCoinPullFadeSeconds = 0.4f;
 constexpr float kCoinPullAboveFeet = 40.0f;
+constexpr std::uint8_t kCoinPullOpacity = 50;
 
 } // namespace
 
@@ -177,19 +179,25 @@ void GameLayer::collChongciGold() {
             continue;
         }
         forEachCoin(coins, column, [&](engine::Sprite* coin) {
-            coin->setVisible(false);
-            addGold(1);
-            engine::Sprite* flying = engine::Sprite::createWithSpriteFrame(coin->getSpriteFrame());
-            flying->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-            flying->setPosition(convertToNodeSpace(coin->convertToWorldSpace(engine::Vec2(0.0f, 0.0f))));
-            addChild(flying, kZEffect);
-            flying->runAction(engine::Sequence::create(
-                engine::MoveTo::create(t, engine::Vec2(hero.x, hero.y + kCoinPullAboveFeet)),
-                engine::CallFuncN::create([this](engine::Node* node) { moveToHero(node); })));
-            flying->runAction(engine::FadeTo::create(0.4f, 50));
+            pullCoin(coin, t, kCoinPullFadeSeconds,
+                     engine::CallFuncN::create([this](engine::Node* node) { moveToHero(node); }));
             return true;
         });
     }
+}
+
+void GameLayer::pullCoin(engine::Sprite* coin, float seconds, float fadeSeconds,
+                         engine::FiniteTimeAction* arrival) {
+    coin->setVisible(false);
+    addGold(1);
+    const engine::Vec2 hero = _hero->getPosition();
+    engine::Sprite* flying = engine::Sprite::createWithSpriteFrame(coin->getSpriteFrame());
+    flying->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    flying->setPosition(convertToNodeSpace(coin->convertToWorldSpace(engine::Vec2(0.0f, 0.0f))));
+    addChild(flying, kZEffect);
+    flying->runAction(engine::Sequence::create(
+        engine::MoveTo::create(seconds, engine::Vec2(hero.x, hero.y + kCoinPullAboveFeet)), arrival));
+    flying->runAction(engine::FadeTo::create(fadeSeconds, kCoinPullOpacity));
 }
 
 void GameLayer::moveToHero(engine::Node* node) {

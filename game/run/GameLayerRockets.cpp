@@ -40,15 +40,6 @@ constexpr ObstacleBurst kBigBurst{2, 9};
 constexpr const char* kObstacleBurstFrames = "boom_%d_%d.png";
 constexpr float kObstacleBurstFrameSeconds = 0.06f;
 
-std::vector<std::string> frameNames(int count, const auto& nameOf) {
-    std::vector<std::string> names;
-    names.reserve(static_cast<std::size_t>(count));
-    for (int frame = 1; frame <= count; ++frame) {
-        names.push_back(nameOf(frame));
-    }
-    return names;
-}
-
 // Plays the frames once on a picture at (x, y) on the layer, then takes the picture away.
 void playOnce(engine::Node* layer, const std::vector<std::string>& frames, float frameSeconds, float x,
               float y) {
@@ -143,10 +134,7 @@ void GameLayer::collHuoJianRoad() {
 
 void GameLayer::huojiandanBoom(float x, float y) {
     AppManager::sharedInstance()->playSound(kBurstSound, false);
-    playOnce(
-        this,
-        frameNames(kRocketBurstFrameCount, [](int frame) { return formatName(kRocketBurstFrames, frame); }),
-        kRocketBurstFrameSeconds, x, y);
+    playOnce(this, formatNames(kRocketBurstFrames, kRocketBurstFrameCount), kRocketBurstFrameSeconds, x, y);
     if (_inBoss) {
         hurtBoss(kRocketBossDamage);
     }
@@ -167,10 +155,8 @@ void GameLayer::huojiandanBoom(float x, float y) {
 void GameLayer::showBoom(int size, float x, float y) {
     AppManager::sharedInstance()->playSound(kBurstSound, false);
     const ObstacleBurst& burst = size == kSmallBurst.size ? kSmallBurst : kBigBurst;
-    playOnce(this,
-             frameNames(burst.frames,
-                        [&burst](int frame) { return formatName(kObstacleBurstFrames, burst.size, frame); }),
-             kObstacleBurstFrameSeconds, x, y);
+    playOnce(this, formatNames(kObstacleBurstFrames, burst.size, burst.frames), kObstacleBurstFrameSeconds, x,
+             y);
     shakeWorld();
 }
 

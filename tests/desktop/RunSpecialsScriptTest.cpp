@@ -4,12 +4,12 @@
 // The built-in player keeps the hero alive while the script waits for its moment.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "RunnerShell.h"
 #include "TempFolder.h"
 #include "engine/store/SqliteStore.h"
 
@@ -18,14 +18,6 @@ namespace {
 // Where a player taps the rocket and the dash button.
 constexpr const char* kTapRocket = "tap 57 277\n";
 constexpr const char* kTapDash = "tap 57 187\n";
-
-int runner(const std::string& arguments, const TempFolder& folder) {
-    const std::string command = "cd '" + folder.path().string() + "' && '" RUNNER_EXECUTABLE "' --profile '" +
-                                folder.file("profile.db") + "' " + arguments + " >/dev/null 2>'" +
-                                folder.file("stderr.txt") + "'";
-    const int raw = std::system(command.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
 
 void prepareProfile(const TempFolder& folder, const std::vector<std::pair<const char*, int>>& keys) {
     engine::SqliteStore store(folder.file("profile.db"));

@@ -2,12 +2,12 @@
 // --help, refused with status 2 when wrong, and drops a headless runner into that very run.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "RunnerShell.h"
 #include "TempFolder.h"
 #include "platform/desktop/Options.h"
 
@@ -50,14 +50,6 @@ TEST(RunStartOption, HelpExplainsIt) {
     const std::string help = desktop::Options::helpText();
     EXPECT_NE(help.find("--run"), std::string::npos);
     EXPECT_NE(help.find("course:N"), std::string::npos);
-}
-
-int runner(const std::string& arguments, const TempFolder& folder) {
-    const std::string command = "cd '" + folder.path().string() + "' && '" RUNNER_EXECUTABLE "' --profile '" +
-                                folder.file("profile.db") + "' " + arguments + " >/dev/null 2>'" +
-                                folder.file("stderr.txt") + "'";
-    const int raw = std::system(command.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
 TEST(RunStartOption, ABadValueStopsTheRunnerWithStatusTwo) {

@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "ChildProcess.h"
+#include "FileText.h"
 #include "TempFolder.h"
 #include "engine/store/SqliteStore.h"
 #include "platform/desktop/ScriptParser.h"
@@ -17,13 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 TEST(RunnerInput, WhatIsNoScriptFileIsRefusedWithStatusTwo) {
     TempFolder folder;

@@ -6,12 +6,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "ChildProcess.h"
+#include "FileText.h"
 #include "TempFolder.h"
 #include "engine/store/SqliteStore.h"
 #include "platform/desktop/AtomicFile.h"
@@ -19,13 +18,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::set<std::string> namesIn(const TempFolder& folder) {
     std::set<std::string> names;

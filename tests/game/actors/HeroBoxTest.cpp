@@ -1,10 +1,11 @@
-// The boxes around the hero that the run tests against obstacles, missiles, animals and coins:
-// ducking lowers them, a car widens them.
+// The boxes around the hero that the run tests against obstacles, missiles, animals and coins,
+// measured from a real hero's feet, state and car: ducking lowers them, a car widens them.
 #include <string>
 
 #include "ActorFixture.h"
 #include "engine/base/Rect.h"
 #include "game/actors/Hero.h"
+#include "game/actors/motion/HeroBoxes.h"
 
 namespace actortest {
 namespace {
@@ -53,12 +54,20 @@ const BoxRow kRows[] = {
      {51.25f, 50, 97.5f, 57}},
 };
 
-void expectRect(const engine::Rect& actual, const engine::Rect& expected, const char* what) {
+game::MotionPoint feetOf(const Hero& hero) {
+    return {hero.getPosition().x, hero.getPosition().y};
+}
+
+bool isDucking(const Hero& hero) {
+    return hero._state == Hero::STATE_DUCK;
+}
+
+void expectRect(const game::MotionRect& actual, const engine::Rect& expected, const char* what) {
     SCOPED_TRACE(what);
-    EXPECT_FLOAT_EQ(actual.origin.x, expected.origin.x);
-    EXPECT_FLOAT_EQ(actual.origin.y, expected.origin.y);
-    EXPECT_FLOAT_EQ(actual.size.width, expected.size.width);
-    EXPECT_FLOAT_EQ(actual.size.height, expected.size.height);
+    EXPECT_FLOAT_EQ(static_cast<float>(actual.x), expected.origin.x);
+    EXPECT_FLOAT_EQ(static_cast<float>(actual.y), expected.origin.y);
+    EXPECT_FLOAT_EQ(static_cast<float>(actual.w), expected.size.width);
+    EXPECT_FLOAT_EQ(static_cast<float>(actual.h), expected.size.height);
 }
 
 TEST_F(HeroBoxTest, HeroBoxesFollowDuckingAndTheCar) {
@@ -67,20 +76,22 @@ TEST_F(HeroBoxTest, HeroBoxesFollowDuckingAndTheCar) {
         Hero* hero = addHero(1, row.car);
         if (row.ducking)
             hero->playDun();
-        expectRect(hero->rockBox(), row.rock, "obstacles");
-        expectRect(hero->feiDanBox(), row.feiDan, "missiles");
-        expectRect(hero->eaterBox(), row.eater, "animals");
-        expectRect(hero->goldBox(engine::Vec2(100, 50)), row.gold, "coins");
+        const game::MotionPoint feet = feetOf(*hero);
+        const bool ducking = isDucking(*hero);
+        expectRect(game::obstacleBox(feet, ducking, hero->isInCar()), row.rock, "obstacles");
+        expectRect(game::missileBox(feet, ducking), row.feiDan, "missiles");
+        expectRect(game::animalBox(feet, ducking, hero->isInCar()), row.eater, "animals");
+        expectRect(game::coinBox({100, 50}, ducking, hero->isInCar()), row.gold, "coins");
         hero->removeFromParent();
     }
 }
 
 TEST_F(HeroBoxTest, ADuckingHeroPassesUnderABoxFortyUnitsUpThatStopsAStandingOne) {
     Hero* hero = addHero(1);
-    const engine::Rect overhead(240, 240 + 40, 20, 30);
-    EXPECT_TRUE(hero->rockBox().intersectsRect(overhead));
+    const game::MotionRect overhead{240, 240 + 40, 20, 30};
+    EXPECT_TRUE(game::overlapOf(game::obstacleBox(feetOf(*hero), isDucking(*hero), false), overhead));
     hero->playDun();
-    EXPECT_FALSE(hero->rockBox().intersectsRect(overhead));
+    EXPECT_FALSE(game::overlapOf(game::obstacleBox(feetOf(*hero), isDucking(*hero), false), overhead));
 }
 
 TEST_F(HeroBoxTest, HeroesDifferInTheirOpeningDashAndInSmashing) {

@@ -6,6 +6,7 @@
 #include "LayerFixture.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/RefPtr.h"
+#include "engine/runtime/EventListenerTouchOneByOne.h"
 #include "game/core/DialogLayer.h"
 #include "game/core/ImageButton.h"
 #include "game/core/ScreenLayer.h"
@@ -46,7 +47,7 @@ class TestDialog : public game::DialogLayer {
     }
 
     engine::Sprite* panel() const { return _bg; }
-    bool touchEnabled() const { return _touchEnabled; }
+    bool touchEnabled() const { return isAliksTouchEnabled(); }
 
     int _code = 0;
     int codeWhenBuilt = -1;
@@ -84,7 +85,9 @@ class TestScreen : public game::ScreenLayer {
         return true;
     }
 
-    engine::EventListenerTouchOneByOne* listener() const { return _touchListener.get(); }
+    engine::EventListenerTouchOneByOne* listener() const {
+        return static_cast<engine::EventListenerTouchOneByOne*>(_touch.listener());
+    }
 
     engine::MenuItemSprite* _backItem = nullptr;
     std::vector<Event> events;

@@ -201,7 +201,7 @@ TEST_F(BossFightTest, AVolleyOfElevenRocketsTakesThirtyThree) {
 }
 
 TEST_F(BossFightTest, TheDefeatBurstsTheBossAndTheWinBannerLeadsToTheResultsAsWon) {
-    GameLayer* layer = bossFighting(2);
+    bossFighting(2);
     profile().setLevStar(2, 0);
     shoot(15);
     EXPECT_TRUE(showingAnyFrame("bossBoom_%d.png", 8)) << "the boss's burst plays";

@@ -20,7 +20,6 @@
 namespace gametest {
 namespace {
 
-const game::MotionRect kGround{-500, 0, 2000, 80};
 constexpr int kCrate = 3;
 constexpr int kBlock = 4;
 constexpr int kCat = 8;
@@ -28,16 +27,6 @@ constexpr int kPig = 13;
 
 class CollisionTest : public RunFixture {
   protected:
-    // A run whose hero stands still on flat ground at (250, 80), nothing around it.
-    game::GameLayer* standingRun(const RunChoice& choice = {}) {
-        game::GameLayer* layer = startRun(choice);
-        finishDashes();
-        freezeWorld();
-        layRoads({kGround});
-        placeHero({250, 80});
-        stepFrames(1);
-        return layer;
-    }
     void duck() {
         touchDown(7, {50, 50});
         stepFrames(1);

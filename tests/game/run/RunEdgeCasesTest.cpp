@@ -19,8 +19,6 @@ namespace {
 
 using RunEdgeCasesTest = RunFixture;
 
-const game::MotionRect kGround{-500, 0, 2000, 80};
-
 int countResults(const engine::Node* node) {
     int count = dynamic_cast<const game::LJieSuan*>(node) != nullptr ? 1 : 0;
     for (const engine::Node* child : node->getChildren())
@@ -49,7 +47,7 @@ TEST_F(RunEdgeCasesTest, TwoFingersOnTheJumpAreaOpenTheResultsOnce) {
     game::GameLayer* layer = startRun();
     finishDashes();
     freezeWorld();
-    layRoads({kGround});
+    layRoads({kFlatGround});
     // Pushed past the left edge: the first jump's own update ends the run.
     placeHero({-63, 80});
     touchesDown({{1, {700, 100}}, {2, {720, 100}}});
@@ -71,12 +69,7 @@ TEST_F(RunEdgeCasesTest, TheResultsOfAPausedRunAreNotOpened) {
 }
 
 TEST_F(RunEdgeCasesTest, ASmashedObstacleStillCostsItsOwnDamage) {
-    game::GameLayer* layer = startRun({.hero = 3});
-    finishDashes();
-    freezeWorld();
-    layRoads({kGround});
-    placeHero({250, 80});
-    stepFrames(1);
+    game::GameLayer* layer = standingRun({.hero = 3});
     addRock(1, {250, 80}); // a barrel: 30, all of hero 3's life
     stepFrames(1);
     EXPECT_TRUE(layer->_rocks.empty());
@@ -88,7 +81,7 @@ TEST_F(RunEdgeCasesTest, ADashPullsInTheWholeCoinColumnAheadInOneFrame) {
     game::GameLayer* layer = startRun();
     finishDashes();
     freezeWorld();
-    layRoads({kGround});
+    layRoads({kFlatGround});
     engine::TMXLayer* coins = game::GameLayer::coinLayer(layer->_map1);
     ASSERT_NE(coins, nullptr);
     const engine::Size size = coins->getLayerSize();

@@ -40,6 +40,16 @@ game::GameLayer* RunFixture::startRun(const RunChoice& choice) {
     return layer;
 }
 
+game::GameLayer* RunFixture::standingRun(const RunChoice& choice) {
+    game::GameLayer* layer = startRun(choice);
+    finishDashes();
+    freezeWorld();
+    layRoads({kFlatGround});
+    placeHero({250, 80});
+    stepFrames(1);
+    return layer;
+}
+
 game::GameLayer* RunFixture::run() const {
     return dynamic_cast<game::GameLayer*>(screen());
 }

@@ -36,6 +36,12 @@ class RunFixture : public GameFixture {
     /// The run layer shown, or null.
     game::GameLayer* run() const;
 
+    /// Flat ground up to y 80, far enough both ways that nothing a case lays runs off it.
+    static constexpr game::MotionRect kFlatGround{-500, 0, 2000, 80};
+    /// startRun, past its opening dash, the world stopped, the hero standing still at (250, 80)
+    /// on kFlatGround alone, nothing else in the lists.
+    game::GameLayer* standingRun(const RunChoice& choice = {});
+
     /// Steps until the opening dash (and any rescue dash) is over and the hero stands on a road.
     void finishDashes();
     /// Stops the world's scroll and the piece replacement, and takes every obstacle and animal

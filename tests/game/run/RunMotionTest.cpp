@@ -14,14 +14,11 @@ namespace {
 
 using RunMotionTest = RunFixture;
 
-// Ground across the screen with its top at 80.
-const game::MotionRect kGround{-500, 0, 2000, 80};
-
 TEST_F(RunMotionTest, AHeroOnARoadStandsOnItEveryFrame) {
     game::GameLayer* layer = startRun();
     finishDashes();
     freezeWorld();
-    layRoads({kGround});
+    layRoads({kFlatGround});
     placeHero({250, 80});
     for (int frame = 0; frame < 120; ++frame) {
         stepFrames(1);
@@ -36,12 +33,12 @@ TEST_F(RunMotionTest, AWallPushesTheHeroBackByTheOverlapAndItWalksHomeOnceItIsGo
     finishDashes();
     freezeWorld();
     // A raised road whose face stands 20 units into the hero's body box.
-    layRoads({{255 + 5, 80, 200, 200}, kGround});
+    layRoads({{255 + 5, 80, 200, 200}, kFlatGround});
     placeHero({250, 80});
     stepFrames(1);
     EXPECT_EQ(layer->_roadContact, game::RoadContact::PushedBack);
     EXPECT_LT(layer->_hero->getPositionX(), 250.0f);
-    layRoads({kGround});
+    layRoads({kFlatGround});
     stepFrames(2);
     EXPECT_EQ(layer->_roadContact, game::RoadContact::Standing);
     ASSERT_TRUE(stepUntil([&] { return layer->_hero->getPositionX() == 250.0f; }, 60));

@@ -35,10 +35,10 @@ TEST_F(RunSetUpTest, LoadsAfterAPauseThenStartsWithTheScrollTheLoopAndTheOpening
     ASSERT_NE(layer->_map2, nullptr);
     EXPECT_EQ(layer->_map1->getPositionX(), 0.0f);
     EXPECT_EQ(layer->_map2->getPositionX(), layer->_map1->getContentSize().width);
-    EXPECT_FALSE(layer->_touchEnabled) << "touch waits for the start";
+    EXPECT_FALSE(layer->isAliksTouchEnabled()) << "touch waits for the start";
     EXPECT_FALSE(layer->_hero->_inChongCi);
 
-    EXPECT_TRUE(stepUntil([&] { return layer->_touchEnabled; }, 12));
+    EXPECT_TRUE(stepUntil([&] { return layer->isAliksTouchEnabled(); }, 12));
     EXPECT_TRUE(engine::Director::getInstance()->getScheduler().isUpdateScheduled(layer));
     EXPECT_TRUE(layer->_hero->_inChongCi);
     EXPECT_FLOAT_EQ(timeScale(), 2.0f);

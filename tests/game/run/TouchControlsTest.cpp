@@ -11,20 +11,7 @@
 namespace gametest {
 namespace {
 
-const game::MotionRect kGround{-500, 0, 2000, 80};
-
-class TouchControlsTest : public RunFixture {
-  protected:
-    game::GameLayer* standingRun() {
-        game::GameLayer* layer = startRun();
-        finishDashes();
-        freezeWorld();
-        layRoads({kGround});
-        placeHero({250, 80});
-        stepFrames(1);
-        return layer;
-    }
-};
+using TouchControlsTest = RunFixture;
 
 struct TapCase {
     const char* name;
