@@ -6,7 +6,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-de
   libsdl2-dev libsdl2-mixer-dev libstb-dev libpugixml-dev nlohmann-json3-dev \
   libcairo2-dev libmp3lame-dev lame fonts-dejavu-core libsqlite3-dev zlib1g-dev \
   libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0 clang-format \
-  openjdk-17-jdk-headless
+  openjdk-17-jdk-headless jq
 
 .PHONY: deps build run test test-default test-asan test-fuzz bench soak fuzz clean format format-check
 

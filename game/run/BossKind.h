@@ -27,6 +27,11 @@ struct BossKind {
     BossRage rage;
 };
 
+// A bullet flies 800 units to the left in 1.0 to 1.4 s, the time drawn at its launch.
+inline constexpr float kBossBulletTravel = -800.0f;
+inline constexpr float kBossBulletSeconds = 1.0f;
+inline constexpr float kBossBulletSecondsSpread = 0.4f;
+
 // clang-format off
 inline constexpr BossKind kBossKinds[] = {
     {2, "jijia",  {1100.0f, -24.0f}, "BOSS_1",  "BOSS_2",  "boss_1_bul_1.png", {710.0f, 130.0f}, nullptr,            0, 0.8f,  5, BossRage::Ball},

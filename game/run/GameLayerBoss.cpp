@@ -25,6 +25,7 @@
 #include "game/run/Banner.h"
 #include "game/run/BossKind.h"
 #include "game/run/GameLayer.h"
+#include "game/run/HitShapes.h"
 
 namespace game {
 namespace {
@@ -45,11 +46,6 @@ constexpr float kFirstOfPairWait = 3.0f;
 constexpr float kSecondOfPairWait = 1.2f;
 
 constexpr float kBulletFrameSeconds = 0.06f;
-constexpr float kBulletTravel = -800.0f;
-constexpr float kBulletSeconds = 1.0f;
-constexpr float kBulletSecondsSpread = 0.4f;
-// A bullet hurts through the middle of its picture.
-constexpr float kBulletBoxShare = 0.7f;
 
 // The crates come 3 s after the fight starts, then every 6 s.
 constexpr float kCrateHalfPeriod = 3.0f;
@@ -220,9 +216,9 @@ void GameLayer::makeBossBul(engine::Node*) {
     }
     addChild(bullet, kZEffect);
     _bossBuls.emplace_back(bullet);
-    const float seconds = kBulletSeconds + kBulletSecondsSpread * engine::random01();
+    const float seconds = kBossBulletSeconds + kBossBulletSecondsSpread * engine::random01();
     bullet->runAction(engine::Sequence::create(
-        engine::MoveBy::create(seconds, engine::Vec2(kBulletTravel, 0.0f)),
+        engine::MoveBy::create(seconds, engine::Vec2(kBossBulletTravel, 0.0f)),
         engine::CallFuncN::create([this](engine::Node* node) { removeBossBul(node); })));
 }
 
@@ -234,10 +230,7 @@ void GameLayer::collBossBul() {
     const engine::Rect heroBox = toRect(bossFightBox(heroFeet(), heroDucking()));
     for (std::size_t i = _bossBuls.size(); i-- > 0;) {
         const engine::RefPtr<engine::Node> bullet = _bossBuls[i];
-        const engine::Vec2 at = bullet->getParent()->convertToWorldSpace(bullet->getPosition());
-        const engine::Size size = bullet->getContentSize() * kBulletBoxShare;
-        const engine::Rect box(at.x - size.width / 2.0f, at.y - size.height / 2.0f, size.width, size.height);
-        if (!heroBox.intersectsRect(box)) {
+        if (!heroBox.intersectsRect(bossBulletHitBox(*bullet))) {
             continue;
         }
         _hero->hurt(kind->damage);

@@ -16,6 +16,7 @@
 #include "game/actors/Hero.h"
 #include "game/actors/motion/HeroBoxes.h"
 #include "game/run/GameLayer.h"
+#include "game/run/HitShapes.h"
 
 namespace game {
 namespace {
@@ -96,10 +97,7 @@ void GameLayer::collHeroBulSeed() {
         if (seed == nullptr || !seed->isVisible()) {
             continue;
         }
-        const engine::Vec2 at = seed->getParent()->convertToWorldSpace(seed->getPosition());
-        const engine::Size size = seed->getContentSize();
-        const engine::Rect box(at.x - size.width / 2.0f, at.y - size.height / 2.0f, size.width, size.height);
-        if (!heroBox.intersectsRect(box)) {
+        if (!heroBox.intersectsRect(seedHitBox(*seed))) {
             continue;
         }
         seed->setVisible(false);

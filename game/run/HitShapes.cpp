@@ -19,6 +19,8 @@ constexpr float kMissileLeftShare = 0.4f;
 constexpr float kMissileBottomShare = 0.4f;
 constexpr float kMissileWidthShare = 0.6f;
 constexpr float kMissileHeightShare = 0.7f;
+// A boss bullet hurts through the middle of its picture.
+constexpr float kBulletBoxShare = 0.7f;
 
 } // namespace
 
@@ -66,6 +68,22 @@ engine::Rect feiDanHitBox(const engine::Node& missile) {
     const engine::Size size = missile.getContentSize();
     return engine::Rect(at.x - kMissileLeftShare * size.width, at.y - kMissileBottomShare * size.height,
                         kMissileWidthShare * size.width, kMissileHeightShare * size.height);
+}
+
+engine::Rect bossBulletHitBox(const engine::Node& bullet) {
+    return bossBulletHitBox(bullet.getParent()->convertToWorldSpace(bullet.getPosition()),
+                            bullet.getContentSize());
+}
+
+engine::Rect bossBulletHitBox(engine::Vec2 at, engine::Size picture) {
+    const engine::Size size = picture * kBulletBoxShare;
+    return engine::Rect(at.x - size.width / 2.0f, at.y - size.height / 2.0f, size.width, size.height);
+}
+
+engine::Rect seedHitBox(const engine::Node& seed) {
+    const engine::Vec2 at = seed.getParent()->convertToWorldSpace(seed.getPosition());
+    const engine::Size size = seed.getContentSize();
+    return engine::Rect(at.x - size.width / 2.0f, at.y - size.height / 2.0f, size.width, size.height);
 }
 
 } // namespace game

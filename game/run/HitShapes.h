@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/base/Rect.h"
+#include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 
 namespace engine {
@@ -36,5 +37,11 @@ std::optional<RockHitShape> rockHitShape(const Szhangai& rock);
 std::optional<engine::Rect> eaterHitBox(const Seater& eater);
 // A missile's box, from its position and size on the run layer.
 engine::Rect feiDanHitBox(const engine::Node& missile);
+// A boss bullet's box, centred on it, from its place in the world and its size.
+engine::Rect bossBulletHitBox(const engine::Node& bullet);
+// The same for a bullet of that picture size at a point of the world.
+engine::Rect bossBulletHitBox(engine::Vec2 at, engine::Size picture);
+// The seed of an opened ammunition crate: its whole picture, centred on it in the world.
+engine::Rect seedHitBox(const engine::Node& seed);
 
 } // namespace game

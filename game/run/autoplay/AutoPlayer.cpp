@@ -4,6 +4,7 @@
 
 #include "engine/host/Services.h"
 #include "game/actors/Hero.h"
+#include "game/core/AppManager.h"
 #include "game/run/GameLayer.h"
 
 namespace game {
@@ -50,6 +51,7 @@ void AutoPlayer::update(float dt) {
     if (needsNewPlan(dt)) {
         plan(dt);
     }
+    useSpecials();
     for (int i = 0; i < _plan.count; ++i) {
         const PlanMove& move = _plan.moves[static_cast<std::size_t>(i)];
         if (move.frame == 0) {
@@ -62,7 +64,9 @@ void AutoPlayer::update(float dt) {
 
 bool AutoPlayer::needsNewPlan(float dt) const {
     if (!_planned || !_planIsClean || _step >= kReplanEvery || _step >= _path.size() || dt != _plannedDt ||
-        _run->_pieceCount != _plannedPieces || _run->_feiDans.size() != _plannedMissiles) {
+        _run->_pieceCount != _plannedPieces || _missiles.count() != _plannedMissiles ||
+        _missiles.known() != _plannedSpeeds || RunSight::restingSeeds(*_run).size() != _plannedSeeds ||
+        (RunSight::bulletComingIn(*_run) >= 0) != _plannedBullet) {
         return true;
     }
     // The path's frame for now is the one the plan expected after the frames followed so far.
@@ -81,12 +85,35 @@ void AutoPlayer::plan(float dt) {
     _plan = choice.plan;
     _path = std::move(choice.path);
     _planIsClean = !choice.outcome.lost() && choice.outcome.nearMisses == 0;
+    _planLoses = choice.outcome.lost();
     _planned = true;
     _step = 0;
     _plannedDt = dt;
     _plannedPieces = _run->_pieceCount;
-    _plannedMissiles = _run->_feiDans.size();
+    _plannedMissiles = _missiles.count();
+    _plannedSpeeds = _missiles.known();
+    _plannedSeeds = RunSight::restingSeeds(*_run).size();
+    _plannedBullet = RunSight::bulletComingIn(*_run) >= 0;
     ++_plansMade;
+}
+
+void AutoPlayer::useSpecials() {
+    if (_run->_inJiangLi) {
+        return; // the buttons do nothing in the bonus stage
+    }
+    // What the buttons' labels show.
+    const AppManager& profile = *AppManager::sharedInstance();
+    const bool fighting = _run->_inBoss && !_run->_bossKuangNu;
+    if (profile._huoJiandanNum >= 1 && !_run->_inHuoJianDan &&
+        (fighting || (_planLoses && !_run->rocks().empty()))) {
+        _hand.perform(TouchMove::Rockets);
+        forgetPlan(); // the obstacles are about to go
+        return;
+    }
+    if (profile._chongciNum >= 1 && _planLoses) {
+        _hand.perform(TouchMove::Dash);
+        forgetPlan();
+    }
 }
 
 void AutoPlayer::forgetPlan() {

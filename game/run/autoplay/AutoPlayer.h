@@ -31,6 +31,10 @@ class AutoPlayer : public engine::Node {
     bool needsNewPlan(float dt) const;
     void plan(float dt);
     void forgetPlan();
+    // Taps the rocket or dash button when the profile holds one and it helps: a volley when the
+    // plan cannot get past the obstacles ahead or a boss is to be hurt, a dash when nothing else
+    // saves the hero.
+    void useSpecials();
 
     GameLayer* _run = nullptr; // the parent: it outlives the player
     TouchHand _hand;
@@ -41,10 +45,14 @@ class AutoPlayer : public engine::Node {
     std::size_t _step = 0;            // frames followed since the plan was made
     bool _planned = false;            // _plan and _path hold a plan
     bool _planIsClean = false;        // it neither loses the hero nor grazes anything
+    bool _planLoses = false;          // even the best plan loses the hero
     bool _playing = false;            // the switch was on last frame
     float _plannedDt = 0.0f;          // the frame time the plan was made for
     int _plannedPieces = 0;           // pieces built when it was made
-    std::size_t _plannedMissiles = 0; // missiles in flight when it was made
+    std::size_t _plannedMissiles = 0; // missiles and bullets in flight when it was made
+    std::size_t _plannedSpeeds = 0;   // of those, the ones whose speed was seen
+    std::size_t _plannedSeeds = 0;    // seeds at rest when it was made
+    bool _plannedBullet = false;      // the boss was winding up an attack
     long _plansMade = 0;
 };
 

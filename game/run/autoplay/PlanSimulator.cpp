@@ -83,6 +83,7 @@ class Playthrough {
         const double worth = k < _countUntil ? 1.0 : 0.0;
         gatherCoin(worth);
         gatherEater(worth);
+        gatherSeed(worth);
         return true;
     }
 
@@ -109,13 +110,25 @@ class Playthrough {
             return worst;
         }
         const MotionRect missileBoxNow = missileBox(_hero.position, ducking);
+        const MotionRect bulletBoxNow = bossFightBox(_hero.position, ducking);
         for (const SightMissile& missile : _sight.missiles) {
             // The missiles seen have already flown this frame; each frame ahead they fly again.
-            const MotionRect at = shifted(missile.box, missile.speedX * (k + 1));
-            if (overlapOf(at, missileBoxNow)) {
+            MotionRect at = shifted(missile.box, missile.speedX * (k + 1));
+            if (missile.launchIn > 0) {
+                const int flown = k + 1 - missile.launchIn;
+                if (flown < 0) {
+                    continue;
+                }
+                // Its fastest leading edge and its slowest trailing one, a frame early for safety.
+                at = missile.box;
+                at.x += missile.speedX * (flown + 1);
+                at.w += (missile.slowestX - missile.speedX) * (flown + 1);
+            }
+            const MotionRect& hit = missile.bossBullet ? bulletBoxNow : missileBoxNow;
+            if (overlapOf(at, hit)) {
                 return Touched::Hurt;
             }
-            if (overlapOf(grown(at, PlanSimulator::kSafetyMargin), missileBoxNow)) {
+            if (overlapOf(grown(at, PlanSimulator::kSafetyMargin), hit)) {
                 worst = Touched::NearMiss;
             }
         }
@@ -153,13 +166,28 @@ class Playthrough {
         const MotionRect box = shifted(animalBox(_hero.position, ducking, _sight.inCar), _scroll);
         for (const SightEater& eater : _sight.eaters) {
             const std::uint64_t bit = eater.index < kMostEaters ? std::uint64_t{1} << eater.index : 0;
-            if (bit == 0 || (_eaters & bit) != 0 || !overlapOf(eater.box, box)) {
+            if (eater.seed || bit == 0 || (_eaters & bit) != 0 || !overlapOf(eater.box, box)) {
                 continue;
             }
             _eaters |= bit;
             _out.value += worth * (eater.kind >= kPickupKinds ? PlanSimulator::kPickupValue
                                                               : PlanSimulator::kEaterValue);
             _out.dashesAway = _out.dashesAway || eater.rush;
+            return;
+        }
+    }
+
+    // Seeds are picked by their own test, one a frame, with the boss fight's box.
+    void gatherSeed(double worth) {
+        const bool ducking = _hero.state == HeroState::Ducking;
+        const MotionRect box = shifted(bossFightBox(_hero.position, ducking), _scroll);
+        for (const SightEater& eater : _sight.eaters) {
+            const std::uint64_t bit = eater.index < kMostEaters ? std::uint64_t{1} << eater.index : 0;
+            if (!eater.seed || bit == 0 || (_eaters & bit) != 0 || !overlapOf(eater.box, box)) {
+                continue;
+            }
+            _eaters |= bit;
+            _out.value += worth * PlanSimulator::kSeedValue;
             return;
         }
     }

@@ -18,7 +18,7 @@ struct PlanOutcome {
                              // a further move from there may save it
     int standsAt = -1;       // the first frame it stands on a road after its last move
     int frames = 0;          // frames played
-    double value = 0;        // what it gathered: coins and animals
+    double value = 0;        // what it gathered: coins, animals and seeds
     int nearMisses = 0;      // frames it passed within a hair of something that hurts
     double behindHome = 0;   // how far a wall has pushed it back by the end
     bool dashesAway = false; // it ate a rush: the dash carries it on in safety
@@ -40,6 +40,8 @@ class PlanSimulator {
     static constexpr double kCoinValue = 1;
     static constexpr double kEaterValue = 6;
     static constexpr double kPickupValue = 10;
+    // A seed is a shot at the boss, and the boss is the level.
+    static constexpr double kSeedValue = 40;
 
     explicit PlanSimulator(const RunSight& sight);
 

@@ -7,12 +7,14 @@
 
 namespace game {
 
-// What a finger can do. The run's specials (rockets, dash) become further moves here, each a
-// tap on its button, with the look-ahead taught what it does.
+// What a finger can do. The look-ahead plans only the jump and duck pads; the specials' buttons
+// are tapped when the plan shows the hero needs them.
 enum class TouchMove : std::uint8_t {
     Jump,     // a tap on the jump area
     DuckDown, // a finger put down on the duck area, and held
     DuckUp,   // that finger lifted
+    Rockets,  // a tap on the rocket button: a volley clears the screen of obstacles
+    Dash,     // a tap on the dash button: the hero flies on out of harm's way
 };
 
 struct PlanMove {

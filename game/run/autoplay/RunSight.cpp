@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/action/ActionInterval.h"
+#include "engine/assets/SpriteFrame.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/scene/Armature.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TMXLayer.h"
 #include "engine/scene/TMXTiledMap.h"
 #include "game/actors/Hero.h"
 #include "game/actors/Seater.h"
 #include "game/actors/Szhangai.h"
+#include "game/run/BossKind.h"
 #include "game/run/GameLayer.h"
 #include "game/run/HitShapes.h"
 
@@ -72,8 +77,29 @@ void lookAtRocks(RunSight& sight, const GameLayer& run, double until) {
 
 void lookAtMissiles(RunSight& sight, const GameLayer& run, const MissileWatch& watch) {
     for (const engine::RefPtr<engine::Node>& missile : run._feiDans) {
-        sight.missiles.push_back({toMotion(feiDanHitBox(*missile)), watch.speedOf(missile.get())});
+        sight.missiles.push_back({toMotion(feiDanHitBox(*missile)), watch.speedOf(missile.get()), false});
     }
+    // Bullets stop hurting once the run is over.
+    if (!run._inBoss || run._runOver) {
+        return;
+    }
+    for (const engine::RefPtr<engine::Node>& bullet : run._bossBuls) {
+        sight.missiles.push_back({toMotion(bossBulletHitBox(*bullet)), watch.speedOf(bullet.get()), true});
+    }
+    const double comingIn = RunSight::bulletComingIn(run);
+    const BossKind* kind = bossKind(run._levNum);
+    engine::SpriteFrame* picture =
+        kind == nullptr ? nullptr
+                        : engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kind->bullet);
+    if (comingIn < 0 || picture == nullptr || sight.frameDt <= 0) {
+        return;
+    }
+    const double travel = kBossBulletTravel * sight.frameDt;
+    SightMissile coming{toMotion(bossBulletHitBox(kind->bulletStart, picture->getOriginalSize())),
+                        travel / kBossBulletSeconds, true, 0, 0};
+    coming.slowestX = travel / (kBossBulletSeconds + kBossBulletSecondsSpread);
+    coming.launchIn = 1 + static_cast<int>(std::ceil(comingIn / sight.frameDt));
+    sight.missiles.push_back(coming);
 }
 
 bool coinShows(engine::TMXLayer& coins, int column, int row) {
@@ -127,7 +153,13 @@ void lookAtEaters(RunSight& sight, const GameLayer& run, double until) {
         if (!box || !withinReach(box->getMinX(), box->getMaxX(), until)) {
             continue;
         }
-        sight.eaters.push_back({toMotion(*box), eater->_type, index++, eater->_type == kRushKind});
+        sight.eaters.push_back({toMotion(*box), eater->_type, index++, eater->_type == kRushKind, false});
+    }
+    for (const engine::Node* seed : RunSight::restingSeeds(run)) {
+        const engine::Rect box = seedHitBox(*seed);
+        if (withinReach(box.getMinX(), box.getMaxX(), until)) {
+            sight.eaters.push_back({toMotion(box), 0, index++, false, true});
+        }
     }
 }
 
@@ -137,6 +169,42 @@ void RunSight::addRoads(std::vector<MotionRect> pieceRoads, double offsetX, doub
     roadStore.push_back(std::move(pieceRoads));
     // Moving the inner lists along when the outer one grows keeps every span valid.
     roads.push_back(RoadGroup{roadStore.back(), offsetX, offsetY, feetOnly});
+}
+
+double RunSight::bulletComingIn(const GameLayer& run) {
+    if (!run._inBoss || run._runOver || run._bossKuangNu || run._boss == nullptr) {
+        return -1;
+    }
+    const auto remaining = [&](int tag) {
+        const auto* timer = dynamic_cast<const engine::ActionInterval*>(run._boss->getActionByTag(tag));
+        if (timer == nullptr || timer->isDone()) {
+            return -1.0;
+        }
+        return std::max(0.0, static_cast<double>(timer->getDuration()) - timer->getElapsed());
+    };
+    const double windingUp = remaining(GameLayer::kBossBulletAction);
+    if (windingUp >= 0) {
+        return windingUp;
+    }
+    // Between attacks a player who knows the boss's rhythm counts on the next one.
+    const BossKind* kind = bossKind(run._levNum);
+    const double nextAttack = remaining(GameLayer::kBossFireAction);
+    return kind == nullptr || nextAttack < 0 ? -1 : nextAttack + kind->bulletDelay;
+}
+
+std::vector<const engine::Node*> RunSight::restingSeeds(const GameLayer& run) {
+    std::vector<const engine::Node*> seeds;
+    if (!run._inBoss) {
+        return seeds;
+    }
+    for (const engine::RefPtr<engine::Node>& crate : run._bulMakes) {
+        const engine::Node* seed = crate->getChildByTag(GameLayer::kSeedTag);
+        // A seed still flying up out of its crate has not shown where it stops.
+        if (seed != nullptr && seed->isVisible() && seed->getNumberOfRunningActions() == 0) {
+            seeds.push_back(seed);
+        }
+    }
+    return seeds;
 }
 
 RunSight RunSight::look(const GameLayer& run, double frameDt, const MissileWatch& missiles, double reach) {
@@ -164,18 +232,30 @@ RunSight RunSight::look(const GameLayer& run, double frameDt, const MissileWatch
 
 void MissileWatch::watch(const GameLayer& run) {
     std::vector<Seen> now;
-    now.reserve(run._feiDans.size());
+    now.reserve(run._feiDans.size() + run._bossBuls.size());
+    std::vector<const engine::Node*> flying;
     for (const engine::RefPtr<engine::Node>& missile : run._feiDans) {
+        flying.push_back(missile.get());
+    }
+    for (const engine::RefPtr<engine::Node>& bullet : run._bossBuls) {
+        flying.push_back(bullet.get());
+    }
+    for (const engine::Node* missile : flying) {
         const double x = missile->getPositionX();
         double speed = 0;
         for (const Seen& before : _seen) {
-            if (before.missile == missile.get() && std::abs(x - before.x) < kMissileJumpLimit) {
+            if (before.missile == missile && std::abs(x - before.x) < kMissileJumpLimit) {
                 speed = x - before.x;
             }
         }
-        now.push_back({missile.get(), x, speed});
+        now.push_back({missile, x, speed});
     }
     _seen = std::move(now);
+}
+
+std::size_t MissileWatch::known() const {
+    return static_cast<std::size_t>(
+        std::count_if(_seen.begin(), _seen.end(), [](const Seen& seen) { return seen.speedX != 0; }));
 }
 
 double MissileWatch::speedOf(const void* missile) const {

@@ -12,6 +12,10 @@
 #include "game/actors/motion/MotionGeometry.h"
 #include "game/actors/motion/RoadCollision.h"
 
+namespace engine {
+class Node;
+}
+
 namespace game {
 
 class GameLayer;
@@ -19,7 +23,12 @@ class MissileWatch;
 
 struct SightMissile {
     MotionRect box;
-    double speedX = 0; // units a frame, negative to the left
+    double speedX = 0;       // units a frame, negative to the left
+    bool bossBullet = false; // a boss's bullet: it meets the hero's small boss-fight box
+    // A bullet the boss is about to fire: it leaves after this many frames at a speed not yet
+    // drawn, between speedX (the fastest) and slowestX, so it is feared over that whole spread.
+    int launchIn = 0;
+    double slowestX = 0;
 };
 
 struct SightCoin {
@@ -39,6 +48,7 @@ struct SightEater {
     int kind = 0;
     int index = 0;
     bool rush = false; // eating it starts a dash: whatever lies ahead is flown over
+    bool seed = false; // a boss fight's bullet seed: the wingman shoots when it is touched
 };
 
 struct RunSight {
@@ -89,19 +99,27 @@ struct RunSight {
         return x >= column.left && x < column.left + column.width ? &column : nullptr;
     }
 
+    // Seconds until the boss lets its next bullet go, or a negative number when none will come:
+    // a player sees the boss wind up, and knows the rhythm of its attacks.
+    static double bulletComingIn(const GameLayer& run);
+    // Seeds of opened crates that have come to rest, where a player sees them to reach for.
+    static std::vector<const engine::Node*> restingSeeds(const GameLayer& run);
+
     // Looks at the run. `reach` is how far right of the hero things matter.
     static RunSight look(const GameLayer& run, double frameDt, const MissileWatch& missiles, double reach);
 };
 
-// Remembers where each missile was a frame ago, so its speed can be seen.
+// Remembers where each missile and boss bullet was a frame ago, so its speed can be seen.
 class MissileWatch {
   public:
     /// Called once a frame.
     void watch(const GameLayer& run);
     /// Units the missile moved last frame, 0 for one first seen.
     double speedOf(const void* missile) const;
-    /// Missiles in flight now.
+    /// Missiles and bullets in flight now.
     std::size_t count() const { return _seen.size(); }
+    /// Those of them whose speed has been seen.
+    std::size_t known() const;
 
   private:
     struct Seen {

@@ -23,6 +23,10 @@ void TouchHand::liftTaps() {
             _tapDown[i] = false;
         }
     }
+    if (_buttonDown) {
+        touch(false, kButtonFinger, _buttonAt);
+        _buttonDown = false;
+    }
 }
 
 void TouchHand::perform(TouchMove move) {
@@ -48,6 +52,14 @@ void TouchHand::perform(TouchMove move) {
         if (_duckDown) {
             touch(false, kDuckFinger, kDuckSpot);
             _duckDown = false;
+        }
+        break;
+    case TouchMove::Rockets:
+    case TouchMove::Dash:
+        if (!_buttonDown) {
+            _buttonAt = move == TouchMove::Rockets ? kRocketSpot : kDashSpot;
+            touch(true, kButtonFinger, _buttonAt);
+            _buttonDown = true;
         }
         break;
     }

@@ -1,7 +1,8 @@
 // The built-in player in a real run: it plays only through the run's touch areas, it leaves the
 // run alone while the switch is off and lifts its fingers when the switch goes off, and on the
-// generated maps it lives through the opening of a classic run and finishes course level 1.
-// The full table of ten seeds is written by tools/soak/autoplay-soak.sh.
+// generated maps it lives through the opening of a classic run, finishes course level 1 and beats
+// the boss of level 2. The full tables are written by tools/soak/autoplay-soak.sh and
+// tools/soak/autoplay-course.sh.
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,45 @@ TEST_F(AutoplayRunTest, UnderARowOfHangingThingsItHoldsTheDuckPadAndLetsGoWhenSw
     EXPECT_FALSE(layer->_duckHeld) << "the player's finger stayed on the duck pad";
 }
 
+// What the player does with the specials it holds where jumping cannot save the hero.
+struct SpecialCase {
+    const char* name;
+    int rockets;
+    int dashes;
+    int rocketsLeft;
+    int dashesLeft;
+    bool lives;
+};
+
+std::ostream& operator<<(std::ostream& out, const SpecialCase& c) {
+    return out << c.name;
+}
+
+const SpecialCase kSpecialCases[] = {
+    {"ADashCarriesItOverTheGap", 0, 1, 0, 0, true},
+    {"WithoutADashTheGapIsTheEnd", 0, 0, 0, 0, false},
+    {"ItKeepsItsRocketsForObstaclesAndDashesOverTheGap", 1, 1, 1, 0, true},
+};
+
+class AutoplaySpecialsTest : public AutoplayRunTest, public testing::WithParamInterface<SpecialCase> {};
+
+TEST_P(AutoplaySpecialsTest, ItTapsASpecialsButtonOnlyWhenItHoldsOneThatHelps) {
+    const SpecialCase& c = GetParam();
+    game::AppManager& profile = *game::AppManager::sharedInstance();
+    profile.addHuojiandanNum(c.rockets - profile._huoJiandanNum);
+    profile.addChongciNum(c.dashes - profile._chongciNum);
+    // A gap far wider than a double jump.
+    game::GameLayer* layer = layOwnCourse({{-500, 0, 900, kGroundTop}, {1700, 0, 3000, kGroundTop}});
+    engine::Services::setAutoplay(true);
+    EXPECT_EQ(livesFor(4.0), c.lives);
+    EXPECT_EQ(profile._huoJiandanNum, c.rocketsLeft);
+    EXPECT_EQ(profile._chongciNum, c.dashesLeft);
+    EXPECT_TRUE(layer->_runOver || !layer->_paused) << "a tap opened an offer";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, AutoplaySpecialsTest, testing::ValuesIn(kSpecialCases),
+                         [](const testing::TestParamInfo<SpecialCase>& info) { return info.param.name; });
+
 // The fixture's count of live objects at the end proves that nothing of it stays behind.
 TEST_F(AutoplayRunTest, ThePlayerIsPartOfTheRunAndGoesWithIt) {
     startRun();
@@ -125,6 +165,7 @@ TEST_F(AutoplayRunTest, ThePlayerIsPartOfTheRunAndGoesWithIt) {
 struct SoakCase {
     const char* name;
     unsigned seed;
+    int level = 1;
 };
 
 std::ostream& operator<<(std::ostream& out, const SoakCase& c) {
@@ -149,18 +190,22 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ClassicSoakTest, testing::Values(SoakCase{"Seed1
 
 class CourseSoakTest : public AutoplayRunTest, public testing::WithParamInterface<SoakCase> {};
 
-TEST_P(CourseSoakTest, ThePlayerFinishesCourseLevelOne) {
+TEST_P(CourseSoakTest, ThePlayerWinsTheCourseLevel) {
     engine::seedRandom(GetParam().seed);
     engine::Services::setAutoplay(true);
-    game::GameLayer* layer = startRun({2, 1, 1, 0});
+    const int level = GetParam().level;
+    game::GameLayer* layer = startRun({2, level, 1, 0});
     ASSERT_TRUE(stepUntil([&] { return layer->_runOver; }, 120 * 60));
     stepSeconds(3.0); // the win banner, then the results
     EXPECT_EQ(layer->_hero->_life, 1) << "the hero was lost";
     EXPECT_EQ(layer->_runMi, 0);
-    EXPECT_GE(profile().getLevStar(1), 1);
+    EXPECT_GE(profile().getLevStar(level), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, CourseSoakTest, testing::Values(SoakCase{"Seed2", 2}, SoakCase{"Seed5", 5}),
+// Level 2 ends with a boss fight: the player collects the seeds and dodges the bullets.
+INSTANTIATE_TEST_SUITE_P(Seeds, CourseSoakTest,
+                         testing::Values(SoakCase{"Seed2", 2}, SoakCase{"Seed5", 5},
+                                         SoakCase{"BossLevelSeed1", 1, 2}, SoakCase{"BossLevelSeed3", 3, 2}),
                          [](const testing::TestParamInfo<SoakCase>& info) { return info.param.name; });
 
 } // namespace
