@@ -9,8 +9,13 @@
 #include "engine/base/Random.h"
 #include "engine/host/Services.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/FixedStep.h"
+#include "game/actors/Hero.h"
 #include "game/app/ManagerScene.h"
+#include "game/run/BonusCoins.h"
+#include "game/run/CoinTiles.h"
 #include "game/run/GameLayer.h"
+#include "game/run/autoplay/RunSight.h"
 
 namespace gametest {
 namespace {
@@ -19,6 +24,8 @@ namespace {
 // again at the very least.
 constexpr double kAtLeastTimesAsMany = 1.5;
 constexpr int kStageFrameLimit = 60 * 14;
+// How far right of the hero the sight looks: the whole screen.
+constexpr double kReach = 800;
 
 struct SeedCase {
     const char* name;
@@ -31,7 +38,7 @@ std::ostream& operator<<(std::ostream& out, const SeedCase& c) {
 
 const SeedCase kSeeds[] = {{"SeedOne", 1}, {"SeedSeven", 7}, {"SeedTwentyNine", 29}};
 
-class AutoplayBonusTest : public RunFixture, public testing::WithParamInterface<SeedCase> {
+class AutoplayBonusTest : public RunFixture {
   protected:
     void TearDown() override {
         engine::Services::setAutoplay(false);
@@ -62,7 +69,9 @@ class AutoplayBonusTest : public RunFixture, public testing::WithParamInterface<
     }
 };
 
-TEST_P(AutoplayBonusTest, ThePlayerGathersClearlyMoreCoinsThanAHeroLeftAlone) {
+class AutoplayBonusSeedTest : public AutoplayBonusTest, public testing::WithParamInterface<SeedCase> {};
+
+TEST_P(AutoplayBonusSeedTest, ThePlayerGathersClearlyMoreCoinsThanAHeroLeftAlone) {
     const unsigned seed = GetParam().seed;
     const int alone = coinsOfAStage(seed, false);
     const int played = coinsOfAStage(seed, true);
@@ -70,7 +79,35 @@ TEST_P(AutoplayBonusTest, ThePlayerGathersClearlyMoreCoinsThanAHeroLeftAlone) {
     EXPECT_GE(played, kAtLeastTimesAsMany * alone) << "alone " << alone << ", played " << played;
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySeed, AutoplayBonusTest, testing::ValuesIn(kSeeds),
+TEST_F(AutoplayBonusTest, ItSeesTheCoinMapsOverAStillRoadAndLooksWhereTheRunsPickupLooks) {
+    game::GameLayer* layer = startRun();
+    finishDashes();
+    layer->addNengLiangPer(100.0f);
+    ASSERT_TRUE(stepUntil([&] { return !layer->_hero->_inChongCi; }, 60 * 3));
+    stepSeconds(1.0);
+    const game::MissileWatch missiles;
+    const game::RunSight sight = game::RunSight::look(*layer, engine::kFixedStep, missiles, kReach);
+    EXPECT_TRUE(sight.bonusStage);
+    EXPECT_EQ(sight.roadStep, 0.0) << "the stage's road stands still";
+    EXPECT_GT(sight.scrollStep, 0.0) << "its coin maps stream by";
+    EXPECT_TRUE(sight.hazards.empty() && sight.missiles.empty() && sight.eaters.empty())
+        << "the frozen world behind the stage neither hurts nor feeds";
+    ASSERT_FALSE(sight.coinColumns.empty());
+    // Across the screen, the column the sight finds is the one the run's pickup would search.
+    for (float x = 0.0f; x < 800.0f; x += 7.0f) {
+        const game::BonusCoinColumn run = game::bonusCoinColumnAt(layer->_jiangLiNode, {x, 200.0f});
+        const game::SightCoinColumn* seen = sight.coinColumnAt(x);
+        ASSERT_EQ(run.map != nullptr, seen != nullptr) << "at x " << x;
+        if (seen == nullptr) {
+            continue;
+        }
+        int showing = 0;
+        game::forEachCoin(run.coins, run.column, [&](engine::Sprite*) { return ++showing > 0; });
+        EXPECT_EQ(static_cast<int>(seen->coins.size()), showing) << "at x " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySeed, AutoplayBonusSeedTest, testing::ValuesIn(kSeeds),
                          [](const testing::TestParamInfo<SeedCase>& info) { return info.param.name; });
 
 } // namespace
