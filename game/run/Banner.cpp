@@ -10,6 +10,7 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/Show.h"
+#include "engine/runtime/DesignSize.h"
 #include "engine/scene/Sprite.h"
 
 namespace game {
@@ -19,7 +20,6 @@ constexpr float kMiddleX = 400.0f;
 constexpr float kY = 270.0f;
 // The slide overshoots the middle by this much before it settles back.
 constexpr float kOvershoot = 35.0f;
-constexpr float kScreenWidth = 800.0f;
 constexpr float kGlowStartScale = 1.35f;
 constexpr float kGlowEndScale = 1.2f;
 constexpr float kBlownUpScale = 2.0f;
@@ -31,7 +31,7 @@ engine::Sprite* Banner::show(engine::Node* layer, const BannerStyle& style,
     engine::Sprite* banner = engine::Sprite::create(style.picture);
     banner->setPosition(kMiddleX, kY);
     layer->addChild(banner, kZ);
-    banner->setPositionX(banner->getContentSize().width / 2.0f + kScreenWidth);
+    banner->setPositionX(banner->getContentSize().width / 2.0f + engine::kDesignWidth);
 
     engine::Sprite* glow = engine::Sprite::create(style.glow);
     const engine::Size size = banner->getContentSize();

@@ -45,9 +45,9 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     /// The run layer's own action: the screen shake.
     static constexpr int kShakeAction = 102;
     /// The mode ids.
-    static constexpr int kClassic = 1;
+    static constexpr int kClassic = kClassicMode;
     static constexpr int kCourse = kCourseMode;
-    static constexpr int kSpeed = 3;
+    static constexpr int kSpeed = kSpeedMode;
     /// A dash or the magnet pulls in the coins of the column this far ahead of the hero.
     static constexpr float kCoinPullAhead = 100.0f;
     /// Obstacles and animals are tested only while their box starts in this band of world x; the

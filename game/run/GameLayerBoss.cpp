@@ -14,6 +14,7 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Random.h"
+#include "engine/runtime/DesignSize.h"
 #include "engine/scene/Armature.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -79,7 +80,7 @@ constexpr float kRagePulseSmall = 0.8f;
 constexpr float kRageBallSwell = 5.0f;
 constexpr int kRageCoreFrames = 4;
 constexpr float kRageCoreFrameSeconds = 0.06f;
-constexpr engine::Vec2 kRageWaveAt{800.0f, 0.0f};
+constexpr engine::Vec2 kRageWaveAt{engine::kDesignWidth, 0.0f};
 
 engine::FiniteTimeAction* bounceIn(const BarStep (&steps)[3], float y) {
     std::vector<engine::FiniteTimeAction*> moves;
@@ -134,7 +135,7 @@ void GameLayer::showBoss() {
     engine::Sprite* lifeBg = engine::Sprite::create("game/bossLifeBg.png");
     const engine::Size lifeSize = lifeBg->getContentSize();
     lifeBg->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
-    lifeBg->setPosition(lifeSize.width + 800.0f, kLifeBarY);
+    lifeBg->setPosition(lifeSize.width + engine::kDesignWidth, kLifeBarY);
     addChild(lifeBg);
     lifeBg->runAction(bounceIn(kLifeBarSteps, kLifeBarY));
     _bossLifeBar = leftFilledBar("game/bossLife.png");
@@ -167,7 +168,7 @@ void GameLayer::showBossOver(engine::Node*) {
 
     engine::Sprite* rageBg = engine::Sprite::create("game/bossNuBg.png");
     const engine::Size rageSize = rageBg->getContentSize();
-    rageBg->setPosition(rageSize.width / 2.0f + 800.0f, rageSize.height / 2.0f);
+    rageBg->setPosition(rageSize.width / 2.0f + engine::kDesignWidth, rageSize.height / 2.0f);
     addChild(rageBg, kZHud);
     rageBg->runAction(bounceIn(kRageBarSteps, rageSize.height / 2.0f));
     _bossNuBar = leftFilledBar("game/nlPro.png");
@@ -299,10 +300,10 @@ void GameLayer::BOSSFUCKYOU(engine::Node*) {
         ball->addChild(core);
         core->runAction(createFrameAnimateForever(formatNames("boss1_zm_%d.png", kRageCoreFrames),
                                                   kRageCoreFrameSeconds));
-        ball->runAction(
-            engine::Sequence::create(engine::DelayTime::create(kRageWindUp),
-                                     engine::MoveBy::create(kRageSweep, engine::Vec2(-800.0f, 0.0f)),
-                                     engine::CallFuncN::create(over)));
+        ball->runAction(engine::Sequence::create(
+            engine::DelayTime::create(kRageWindUp),
+            engine::MoveBy::create(kRageSweep, engine::Vec2(-engine::kDesignWidth, 0.0f)),
+            engine::CallFuncN::create(over)));
         // Added after the pulse, so that once the swell starts it wins over the pulse.
         ball->runAction(engine::Sequence::create(engine::DelayTime::create(kRageWindUp),
                                                  engine::ScaleTo::create(kRageSweep, kRageBallSwell)));
@@ -314,7 +315,8 @@ void GameLayer::BOSSFUCKYOU(engine::Node*) {
     addChild(wave, kZEffect);
     wave->runAction(engine::Sequence::create(
         engine::DelayTime::create(kRageWindUp),
-        engine::MoveBy::create(kRageSweep, engine::Vec2(-800.0f, wave->getContentSize().height / 2.0f)),
+        engine::MoveBy::create(kRageSweep,
+                               engine::Vec2(-engine::kDesignWidth, wave->getContentSize().height / 2.0f)),
         engine::CallFuncN::create(over)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/action/EaseBackOut.h"
 #include "engine/action/MoveTo.h"
+#include "engine/runtime/DesignSize.h"
 #include "engine/scene/Menu.h"
 #include "game/core/ImageButton.h"
 
@@ -13,7 +14,6 @@ constexpr float kGoOnY = 181.0f;
 constexpr float kBackY = 280.0f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kScreenMiddle = 400.0f;
-constexpr float kScreenWidth = 800.0f;
 // The buttons wait this many of the go-on button's widths beyond the screen's edges.
 constexpr float kOffScreenWidths = 0.6f;
 
@@ -45,7 +45,7 @@ void Pause::createItem() {
     addChild(menu, kDialogMenuZ);
     const float off = kOffScreenWidths * _goOnItem->getContentSize().width;
     _goOnItem->setPositionX(-off);
-    _backItem->setPositionX(kScreenWidth + off);
+    _backItem->setPositionX(engine::kDesignWidth + off);
 }
 
 void Pause::runOut() {

@@ -11,6 +11,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/ParticleSystemQuad.h"
+#include "game/app/ScreenIds.h"
 #include "game/core/AppManager.h"
 #include "game/screens/AddSprite.h"
 #include "game/screens/LDay.h"
@@ -19,10 +20,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kClassic = 1;
-constexpr int kCourse = 2;
-constexpr int kSpeed = 3;
 
 constexpr int kButtonsZ = 99;
 
@@ -94,11 +91,11 @@ void LMuShi::createItem() {
 
 engine::MenuItemSprite* LMuShi::getModeButton(int mode) const {
     switch (mode) {
-    case kClassic:
+    case kClassicMode:
         return _classicButton;
-    case kCourse:
+    case kCourseMode:
         return _courseButton;
-    case kSpeed:
+    case kSpeedMode:
         return _speedButton;
     default:
         return nullptr;
@@ -134,15 +131,15 @@ void LMuShi::chooseMode(int mode) {
 }
 
 void LMuShi::menu_OK_jingdian_Callback(engine::Ref*) {
-    chooseMode(kClassic);
+    chooseMode(kClassicMode);
 }
 
 void LMuShi::menu_OK_chuangguan_Callback(engine::Ref*) {
-    chooseMode(kCourse);
+    chooseMode(kCourseMode);
 }
 
 void LMuShi::menu_OK_jisu_Callback(engine::Ref*) {
-    chooseMode(kSpeed);
+    chooseMode(kSpeedMode);
 }
 
 void LMuShi::menu_RubyCallback(engine::Ref*) {
