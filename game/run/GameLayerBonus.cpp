@@ -20,6 +20,7 @@
 #include "game/actors/motion/HeroBoxes.h"
 #include "game/core/AppManager.h"
 #include "game/run/Banner.h"
+#include "game/run/BonusCoins.h"
 #include "game/run/CoinTiles.h"
 #include "game/run/GameLayer.h"
 #include "game/run/ScrollingPair.h"
@@ -32,10 +33,7 @@ constexpr float kBonusDashSeconds = 3.0f;
 constexpr int kZBonus = 3;
 constexpr const char* kBonusMusic = "sound/game3.mp3";
 constexpr const char* kCoinMapFile = "map/bonus.tmx";
-constexpr int kCoinMapTag = 9;
 constexpr int kZCoinMap = 2;
-// Coin maps run at the bonus road's speed.
-constexpr float kCoinMapSpeed = 350.0f;
 constexpr std::uint8_t kExitShadeAlpha = 220;
 constexpr float kExitShadeSeconds = 1.5f;
 constexpr float kCoinPullSeconds = 0.3f;
@@ -66,40 +64,6 @@ constexpr Decoration kDecorations[] = {
     {1, "bg/bg_jiangli_ball_1.png", {700.0f, 400.0f}},
     {1, "bg/bg_jiangli_ball_2.png", {295.0f, 200.0f}},
 };
-
-// A coin column of one coin map: the map, its coin layer, the column and the looked-up point
-// in the map's space.
-struct CoinColumn {
-    engine::TMXTiledMap* map = nullptr;
-    engine::TMXLayer* coins = nullptr;
-    int column = -1;
-    engine::Vec2 inMap;
-};
-
-// The coin column under a world point in the oldest live coin map that still lies under it.
-// Coin maps cross the whole screen before they go, so the map the hero has just left lives on
-// for a moment beside the one it runs over.
-CoinColumn coinColumnAt(engine::Node* scenery, const engine::Vec2& world) {
-    if (scenery == nullptr) {
-        return {};
-    }
-    for (engine::Node* child : scenery->getChildren()) {
-        auto* map = dynamic_cast<engine::TMXTiledMap*>(child);
-        if (map == nullptr || map->getTag() != kCoinMapTag) {
-            continue;
-        }
-        engine::TMXLayer* coins = GameLayer::coinLayer(map);
-        if (coins == nullptr) {
-            continue;
-        }
-        const engine::Vec2 inMap = map->convertToNodeSpace(world);
-        const int column = GameLayer::coinColumn(map, inMap);
-        if (column >= 0 && inMap.x >= 0.0f) {
-            return {map, coins, column, inMap};
-        }
-    }
-    return {};
-}
 
 float coinMapWidth() {
     engine::TMXTiledMap* measure = engine::TMXTiledMap::create(kCoinMapFile);
@@ -146,7 +110,7 @@ void GameLayer::gotoJiangLi() {
     if (_jiangLiMapWidth > 0.0f) {
         createJiangLiGoldMap(_jiangLiNode);
         _jiangLiNode->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::DelayTime::create(_jiangLiMapWidth / kCoinMapSpeed),
+            engine::DelayTime::create(_jiangLiMapWidth / kBonusCoinMapSpeed),
             engine::CallFuncN::create([this](engine::Node* node) { createJiangLiGoldMap(node); }))));
     }
     showChaoJiJiangLi();
@@ -158,24 +122,24 @@ void GameLayer::createJiangLiGoldMap(engine::Node*) {
         return;
     }
     map->setPosition(engine::kDesignWidth, 0.0f);
-    _jiangLiNode->addChild(map, kZCoinMap, kCoinMapTag);
+    _jiangLiNode->addChild(map, kZCoinMap, kBonusCoinMapTag);
     // The next map starts at the right edge as this one's end reaches it; this one goes on until
     // its end has left the screen on the left.
     const float travel = _jiangLiMapWidth + engine::kDesignWidth;
-    map->runAction(
-        engine::Sequence::create(engine::MoveBy::create(travel / kCoinMapSpeed, engine::Vec2(-travel, 0.0f)),
-                                 engine::RemoveSelf::create()));
+    map->runAction(engine::Sequence::create(
+        engine::MoveBy::create(travel / kBonusCoinMapSpeed, engine::Vec2(-travel, 0.0f)),
+        engine::RemoveSelf::create()));
 }
 
 void GameLayer::collGoldJiangli() {
     const engine::Vec2 feet = _hero->getPosition();
     const MotionPoint pickup = coinPickupPoint({feet.x, feet.y});
-    const CoinColumn found =
-        coinColumnAt(_jiangLiNode, convertToWorldSpace(engine::Vec2(pickup.x, pickup.y)));
+    const BonusCoinColumn found =
+        bonusCoinColumnAt(_jiangLiNode, convertToWorldSpace(engine::Vec2(pickup.x, pickup.y)));
     if (found.map == nullptr) {
         return;
     }
-    const engine::Rect pickupBox = toRect(coinBox({found.inMap.x, found.inMap.y}, heroDucking(), false));
+    const engine::Rect pickupBox = toRect(bonusCoinBox({found.inMap.x, found.inMap.y}, heroDucking()));
     forEachCoin(found.coins, found.column, [&](engine::Sprite* coin) {
         if (!coin->getBoundingBox().intersectsRect(pickupBox)) {
             return true;
@@ -191,8 +155,8 @@ void GameLayer::collChongciGoldJiangli() {
         return;
     }
     const engine::Vec2 hero = _hero->getPosition();
-    const CoinColumn found =
-        coinColumnAt(_jiangLiNode, convertToWorldSpace(engine::Vec2(hero.x + kCoinPullAhead, hero.y)));
+    const BonusCoinColumn found =
+        bonusCoinColumnAt(_jiangLiNode, convertToWorldSpace(engine::Vec2(hero.x + kCoinPullAhead, hero.y)));
     if (found.map == nullptr) {
         return;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/actors/motion/HeroBoxes.h"
+#include "game/run/BonusCoins.h"
 
 namespace game {
 namespace {
@@ -56,6 +57,7 @@ class Playthrough {
             }
         }
         _scroll += _sight.scrollStep;
+        _roadScroll += _sight.roadStep;
         return motion(k, _sight.frameDt);
     }
 
@@ -66,7 +68,7 @@ class Playthrough {
         const std::size_t count = std::min<std::size_t>(_sight.roads.size(), kMostGroups);
         for (std::size_t g = 0; g < count; ++g) {
             groups[g] = _sight.roads[g];
-            groups[g].offsetX -= _scroll;
+            groups[g].offsetX -= _roadScroll;
         }
         const MotionStep step = stepHeroMotion(_hero, dt, std::span<const RoadGroup>(groups.data(), count),
                                                _duckHeld, _sight.homeX);
@@ -143,7 +145,8 @@ class Playthrough {
         const bool ducking = _hero.state == HeroState::Ducking;
         const MotionPoint point = coinPickupPoint(_hero.position);
         const double x = point.x + _scroll; // where the point lies in the world as it was seen
-        const MotionRect box = coinBox({x, point.y}, ducking, _sight.inCar);
+        const MotionRect box = _sight.bonusStage ? bonusCoinBox({x, point.y}, ducking)
+                                                 : coinBox({x, point.y}, ducking, _sight.inCar);
         const SightCoinColumn* column = _sight.coinColumnAt(x);
         if (column == nullptr) {
             return;
@@ -206,6 +209,7 @@ class Playthrough {
     bool _duckHeld;
     bool _standing = false;
     double _scroll = 0;
+    double _roadScroll = 0;
     std::array<std::uint64_t, kMostCoins / 64> _coins{};
     std::uint64_t _eaters = 0;
 };

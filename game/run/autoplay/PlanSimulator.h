@@ -1,8 +1,9 @@
 #pragma once
 // Plays a plan forward over what the player sees, frame by frame, with the hero's own motion
 // rules: the touches at a frame's start (a jump steps the motion at once, as the run does), the
-// world's scroll, the frame's motion, then what the hero touches. Rocks scroll with the world,
-// missiles fly at the speed they were seen flying.
+// world's scroll, the frame's motion, then what the hero touches. Rocks and coins scroll with
+// the world (in the bonus stage the coin maps stream over a road that stands still), missiles fly
+// at the speed they were seen flying.
 
 #include <vector>
 

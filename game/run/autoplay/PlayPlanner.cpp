@@ -226,7 +226,8 @@ PlanChoice PlayPlanner::choose(const RunSight& sight, const PlayPlan* previous) 
     switch (sight.hero.state) {
     case HeroState::Running:
     case HeroState::Ducking:
-        tryGroundJumps(search, sight, waiting, somethingHigh(sight));
+        // In the bonus stage nothing hurts, and a double jump may gather more than a single one.
+        tryGroundJumps(search, sight, waiting, sight.bonusStage || somethingHigh(sight));
         tryDucks(search, sight, waiting);
         break;
     case HeroState::Jumping:

@@ -13,6 +13,7 @@
 #include "game/actors/Hero.h"
 #include "game/actors/Seater.h"
 #include "game/actors/Szhangai.h"
+#include "game/run/BonusCoins.h"
 #include "game/run/BossKind.h"
 #include "game/run/GameLayer.h"
 #include "game/run/HitShapes.h"
@@ -113,34 +114,58 @@ bool coinShows(engine::TMXLayer& coins, int column, int row) {
     return sprite == nullptr || sprite->isVisible();
 }
 
+// The columns of a coin layer within reach, each cut to begin no further left than `from`: a
+// column over which another one already lies is not where the pickup looks.
+void addCoinColumns(RunSight& sight, engine::TMXLayer& coins, double from, double until) {
+    const engine::Vec2 origin = coins.convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
+    const engine::Size tile = coins.getMapTileSize();
+    const int columns = static_cast<int>(coins.getLayerSize().width);
+    const int rows = static_cast<int>(coins.getLayerSize().height);
+    const double behind = std::max(kBehindX, from);
+    const int first = std::max(0, static_cast<int>(std::floor((behind - origin.x) / tile.width)));
+    const int last = std::min(columns - 1, static_cast<int>(std::floor((until - origin.x) / tile.width)));
+    for (int column = first; column <= last; ++column) {
+        const double left = origin.x + column * tile.width;
+        const double right = left + tile.width;
+        if (right <= from) {
+            continue;
+        }
+        SightCoinColumn found{std::max(left, from), right - std::max(left, from), {}};
+        for (int row = 0; row < rows; ++row) {
+            if (!coinShows(coins, column, row)) {
+                continue;
+            }
+            const engine::Vec2 at = coins.getPositionAt(column, row);
+            found.coins.push_back(
+                {{origin.x + at.x, origin.y + at.y, tile.width, tile.height}, sight.coinCount++});
+        }
+        sight.coinColumns.push_back(std::move(found));
+    }
+}
+
 void lookAtCoins(RunSight& sight, const GameLayer& run, double until) {
     for (int slot : {1, 2}) {
         engine::TMXTiledMap* piece = run.piece(slot);
         engine::TMXLayer* coins = piece == nullptr ? nullptr : piece->getLayer("coin");
-        if (coins == nullptr) {
-            continue;
-        }
-        const engine::Vec2 origin = coins->convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
-        const engine::Size tile = coins->getMapTileSize();
-        const int columns = static_cast<int>(coins->getLayerSize().width);
-        const int rows = static_cast<int>(coins->getLayerSize().height);
-        const int first = std::max(0, static_cast<int>(std::floor((kBehindX - origin.x) / tile.width)));
-        const int last = std::min(columns - 1, static_cast<int>(std::floor((until - origin.x) / tile.width)));
-        for (int column = first; column <= last; ++column) {
-            SightCoinColumn found{origin.x + column * tile.width, tile.width, {}};
-            for (int row = 0; row < rows; ++row) {
-                if (!coinShows(*coins, column, row)) {
-                    continue;
-                }
-                const engine::Vec2 at = coins->getPositionAt(column, row);
-                found.coins.push_back(
-                    {{origin.x + at.x, origin.y + at.y, tile.width, tile.height}, sight.coinCount++});
-            }
-            sight.coinColumns.push_back(std::move(found));
+        if (coins != nullptr) {
+            addCoinColumns(sight, *coins, kBehindX, until);
         }
     }
     std::sort(sight.coinColumns.begin(), sight.coinColumns.end(),
               [](const SightCoinColumn& a, const SightCoinColumn& b) { return a.left < b.left; });
+}
+
+// The pickup looks in the oldest coin map under it, so where an older map still lies a newer
+// one is not looked in.
+void lookAtBonusCoins(RunSight& sight, const GameLayer& run, double until) {
+    double coveredTo = kBehindX;
+    for (engine::TMXTiledMap* map : bonusCoinMaps(run._jiangLiNode)) {
+        engine::TMXLayer* coins = GameLayer::coinLayer(map);
+        addCoinColumns(sight, *coins, coveredTo, until);
+        const double right = map->convertToWorldSpace(engine::Vec2(0.0f, 0.0f)).x +
+                             coins->getLayerSize().width * coins->getMapTileSize().width;
+        coveredTo = std::max(coveredTo, right);
+    }
 }
 
 void lookAtEaters(RunSight& sight, const GameLayer& run, double until) {
@@ -218,9 +243,18 @@ RunSight RunSight::look(const GameLayer& run, double frameDt, const MissileWatch
     sight.guarded = hero._hurtGuard;
     sight.inCar = hero.isInCar();
     sight.frameDt = frameDt;
-    sight.scrollStep = kWorldScrollSpeed * frameDt;
     const double until = sight.homeX + reach;
     lookAtRoads(sight, run, until);
+    if (run._inJiangLi) {
+        // The stage's road stands still under the coin maps that stream by; the frozen world
+        // behind it neither hurts nor feeds.
+        sight.bonusStage = true;
+        sight.scrollStep = kBonusCoinMapSpeed * frameDt;
+        lookAtBonusCoins(sight, run, until);
+        return sight;
+    }
+    sight.scrollStep = kWorldScrollSpeed * frameDt;
+    sight.roadStep = sight.scrollStep;
     lookAtRocks(sight, run, until);
     std::sort(sight.hazards.begin(), sight.hazards.end(),
               [](const MotionRect& a, const MotionRect& b) { return a.x < b.x; });

@@ -4,8 +4,9 @@
 // move along, missiles with the speed they fly at) and what feeds (coins, animals, pickups). All
 // in the run layer's space, where the hero's motion rules work.
 
-#include <cmath>
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "game/actors/motion/HeroMotion.h"
@@ -66,7 +67,11 @@ struct RunSight {
     bool guarded = false; // obstacles and missiles cannot hurt it for a moment
     bool inCar = false;
     double frameDt = 0;    // game time of one frame, time scale included
-    double scrollStep = 0; // units the world moves left each frame
+    double scrollStep = 0; // units what lies ahead (rocks, coins, animals) moves left each frame
+    double roadStep = 0;   // units the roads move left each frame
+    // The bonus stage: its road stands still, its coin maps stream by, nothing hurts, and its
+    // coins are taken by the stage's own pickup.
+    bool bonusStage = false;
 
     // The roads near the hero's path, in the order the road test meets them; each group holds
     // a span into roadStore.
@@ -77,26 +82,22 @@ struct RunSight {
     std::vector<MotionRect> hazards;
     std::vector<SightMissile> missiles;
     // What feeds, as it lies now.
-    std::vector<SightCoinColumn> coinColumns; // left to right, side by side
+    std::vector<SightCoinColumn> coinColumns; // left to right, none over another
     std::vector<SightEater> eaters;
     int coinCount = 0;
 
     /// Adds a group of roads (in a piece's space, the piece's origin at offset), after the others.
     void addRoads(std::vector<MotionRect> pieceRoads, double offsetX, double offsetY, bool feetOnly);
 
-    /// The column of coins that a point at world x lies over, or null. The two pieces lie side
-    /// by side on one grid of equal columns, so the column is found by counting.
+    /// The column of coins that a point at world x lies over, or null.
     const SightCoinColumn* coinColumnAt(double x) const {
-        if (coinColumns.empty()) {
+        const auto after = std::upper_bound(coinColumns.begin(), coinColumns.end(), x,
+                                            [](double at, const SightCoinColumn& c) { return at < c.left; });
+        if (after == coinColumns.begin()) {
             return nullptr;
         }
-        const SightCoinColumn& first = coinColumns.front();
-        const double offset = std::floor((x - first.left) / first.width);
-        if (offset < 0 || offset >= static_cast<double>(coinColumns.size())) {
-            return nullptr;
-        }
-        const SightCoinColumn& column = coinColumns[static_cast<std::size_t>(offset)];
-        return x >= column.left && x < column.left + column.width ? &column : nullptr;
+        const SightCoinColumn& column = *std::prev(after);
+        return x < column.left + column.width ? &column : nullptr;
     }
 
     // Seconds until the boss lets its next bullet go, or a negative number when none will come:

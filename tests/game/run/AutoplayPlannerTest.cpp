@@ -67,6 +67,7 @@ game::RunSight sightOf(const PlanCase& c) {
     sight.homeX = kHome;
     sight.frameDt = engine::kFixedStep;
     sight.scrollStep = game::kWorldScrollSpeed * sight.frameDt;
+    sight.roadStep = sight.scrollStep;
     sight.addRoads(c.roads, 0, 0, false);
     sight.hazards = c.hazards;
     sight.missiles = c.missiles;
