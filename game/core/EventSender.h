@@ -19,11 +19,6 @@ class EventSender {
         target = listener;
         handler = static_cast<IEventListener::Handler>(listenerHandler);
     }
-    /// Nobody listens any more.
-    void clearEventListener() {
-        target = nullptr;
-        handler = nullptr;
-    }
 
   protected:
     EventSender() = default;

@@ -27,11 +27,6 @@ inline constexpr BannerStyle kWinBanner  {"game/txtWin.png",        "game/txtWin
 inline constexpr BannerStyle kBonusBanner{"game/chaojijiangli.png", "game/chaojijiangli2.png", 0.7f,  0.14f, 1.6f, 1.0f};
 // clang-format on
 
-/// From the banner's start to its end.
-constexpr float bannerSeconds(const BannerStyle& style) {
-    return style.slide + style.settle + style.hold + style.out;
-}
-
 class Banner {
   public:
     /// Where the banner sits on its layer: over the world and the hero, under the display.

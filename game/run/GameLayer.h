@@ -115,8 +115,6 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     /// The roads of both pieces (slot 1 first) where they lie on screen now; the bonus stage's
     /// road alone while it runs. The hero's motion rules test the hero against these.
     std::vector<RoadGroup> roadGroups() const;
-    /// The roads of both pieces where they lie on screen now, bonus stage or not.
-    std::vector<RoadGroup> pieceRoadGroups() const;
     int collRock();
     int collFeiDan();
     int collGold();

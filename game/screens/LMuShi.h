@@ -31,7 +31,6 @@ class LMuShi : public MenuScreen {
     /// Today's day of the month, 1..31, from the calendar the host installed.
     static int getDay();
 
-    bool isDialogOpen() const { return _dialogOpen; }
     engine::MenuItemSprite* getModeButton(int mode) const;
 
   private:

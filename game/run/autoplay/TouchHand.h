@@ -28,7 +28,6 @@ class TouchHand {
     void perform(TouchMove move);
     /// Lifts every finger still down.
     void letGo();
-    bool holdsDuck() const { return _duckDown; }
 
   private:
     int _nextJumpFinger = 0;
