@@ -240,7 +240,7 @@ void GameLayer::update(float dt) {
 void GameLayer::moveHero(float dt) {
     const engine::Vec2 at = _hero->getPosition();
     const HeroMotion before{{at.x, at.y}, {_velocity.x, _velocity.y}, static_cast<HeroState>(_hero->_state)};
-    const std::vector<RoadGroup> roads = roadGroups();
+    const RoadGroups roads = roadGroups();
     const MotionStep step = stepHeroMotion(before, dt, roads, _duckHeld, static_cast<float>(_heroX));
     _nextPos = toVec2(step.hero.position);
     _hero->setPosition(_nextPos);
@@ -257,11 +257,12 @@ void GameLayer::moveHero(float dt) {
     }
 }
 
-std::vector<RoadGroup> GameLayer::roadGroups() const {
+GameLayer::RoadGroups GameLayer::roadGroups() const {
+    RoadGroups groups;
     if (_inJiangLi) {
-        return {kBonusRoad};
+        groups.groups[groups.count++] = kBonusRoad;
+        return groups;
     }
-    std::vector<RoadGroup> groups;
     const std::pair<engine::TMXTiledMap*, const std::vector<MotionRect>*> pieces[] = {{_map1, &_roads1},
                                                                                       {_map2, &_roads2}};
     for (const auto& [piece, roads] : pieces) {
@@ -269,7 +270,7 @@ std::vector<RoadGroup> GameLayer::roadGroups() const {
             continue;
         }
         const engine::Vec2 origin = piece->convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
-        groups.push_back(RoadGroup{*roads, origin.x, origin.y, false});
+        groups.groups[groups.count++] = RoadGroup{*roads, origin.x, origin.y, false};
     }
     return groups;
 }

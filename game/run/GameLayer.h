@@ -4,6 +4,8 @@
 // the touch controls, the per-frame collision tests and the scoring. The root layer makes one
 // for every run and destroys it when the player leaves or plays again.
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -112,9 +114,17 @@ class GameLayer : public engine::Layer, public EventSender, public IEventListene
     // Collisions and scoring.
     /// The overlap of a and b, or a rectangle of zeros when they do not meet.
     static engine::Rect intersectsRect(const engine::Rect& a, const engine::Rect& b);
+    /// At most two groups of roads, kept by value: the hero's motion asks for them every frame.
+    struct RoadGroups {
+        std::array<RoadGroup, 2> groups{};
+        std::size_t count = 0;
+        const RoadGroup* begin() const { return groups.data(); }
+        const RoadGroup* end() const { return groups.data() + count; }
+        operator std::span<const RoadGroup>() const { return {groups.data(), count}; }
+    };
     /// The roads of both pieces (slot 1 first) where they lie on screen now; the bonus stage's
     /// road alone while it runs. The hero's motion rules test the hero against these.
-    std::vector<RoadGroup> roadGroups() const;
+    RoadGroups roadGroups() const;
     int collRock();
     int collFeiDan();
     int collGold();
